@@ -1,0 +1,346 @@
+#include "browser/painting_browser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "tests/support/fake_catalogue_view.h"
+
+namespace kartini::browser {
+namespace {
+
+using kartini::testing::FakeCatalogueView;
+using kartini::testing::ToolkitQuirks;
+
+// The result text, written out in full so that a fault in the logic or in the catalogue shows.
+std::string Result(const std::string& caption, const std::vector<std::string>& titles) {
+  std::string text = "Избран художник: " + caption + "\r\n" + "Картини:\r\n";
+  for (const auto& title : titles) {
+    text += title + "\r\n";
+  }
+  return text;
+}
+
+const std::string kGoyaResult =
+    "Избран художник: Франсиско Гоя\r\n"
+    "Картини:\r\n"
+    "Атаката на мемелюците\r\n"
+    "Бедствията на войната\r\n"
+    "Голата маха\r\n"
+    "Момчета с хрътки\r\n"
+    "Облечената маха\r\n"
+    "Разстрел\r\n"
+    "Семейството на Карлос IV\r\n";
+
+const std::string kLeonardoResult =
+    "Избран художник: Леонардо да Винчи\r\n"
+    "Картини:\r\n"
+    "Благовещение\r\n"
+    "Дамата с хермелина\r\n"
+    "Йоан Кръстител\r\n"
+    "Мона Лиза\r\n"
+    "Поклонението на влъхвите\r\n"
+    "Св. Анна с мадоната и младенеца\r\n"
+    "Тайната вечеря\r\n";
+
+std::string QuirksName(const ::testing::TestParamInfo<ToolkitQuirks>& info) {
+  return std::string(info.param.reclick_chosen_button ? "Reclick" : "NoReclick") +
+         (info.param.reselect_raises_click ? "Reselect" : "NoReselect");
+}
+
+const auto kAllQuirks = ::testing::Values(ToolkitQuirks{false, false}, ToolkitQuirks{false, true},
+                                          ToolkitQuirks{true, false}, ToolkitQuirks{true, true});
+
+// The logic wired to a fake toolkit, as the window wires it to the real one.
+class PaintingBrowserTest : public ::testing::TestWithParam<ToolkitQuirks> {
+ protected:
+  PaintingBrowserTest() : view(GetParam()), browser(view) { view.Attach(browser); }
+
+  void ExpectQuietBetweenEvents() {
+    EXPECT_EQ(browser.State().SyncGuard, 0);
+    EXPECT_FALSE(view.out_of_range_access);
+  }
+
+  FakeCatalogueView view;
+  PaintingBrowser browser;
+};
+
+TEST_P(PaintingBrowserTest, StartsWithEverythingAtZeroAndNothingChosen) {
+  EXPECT_EQ(browser.State().SelectedPainting, 0);
+  EXPECT_EQ(browser.State().SelectedPainter, 0);
+  EXPECT_EQ(browser.State().SyncGuard, 0);
+  EXPECT_EQ(view.ChosenPainter(), FakeCatalogueView::kNoPainter);
+  EXPECT_EQ(view.Selection(), FakeCatalogueView::kNoSelection);
+}
+
+TEST_P(PaintingBrowserTest, GoyaRightAfterStartUp) {
+  view.UserChoosesPainter(15);
+
+  EXPECT_EQ(view.Text(), kGoyaResult);
+  EXPECT_EQ(view.Selection(), 59);
+  EXPECT_EQ(view.ChosenPainter(), 15);
+  EXPECT_EQ(browser.State().SelectedPainting, 59);
+  EXPECT_EQ(browser.State().SelectedPainter, 15);
+  ExpectQuietBetweenEvents();
+}
+
+TEST_P(PaintingBrowserTest, MonaLisaKeepsTheListOnTheClickedTitle) {
+  view.UserSelectsTitle(37);
+
+  EXPECT_EQ(view.Text(), kLeonardoResult);
+  EXPECT_EQ(view.ChosenPainter(), 10);
+  EXPECT_EQ(view.Selection(), 37);
+  EXPECT_EQ(browser.State().SelectedPainting, 63);
+  EXPECT_EQ(browser.State().SelectedPainter, 10);
+  ExpectQuietBetweenEvents();
+}
+
+TEST_P(PaintingBrowserTest, TheButtonClickEchoedInsideATitleClickSeesTheGuard) {
+  view.UserSelectsTitle(37);
+
+  ASSERT_FALSE(view.guard_seen_by_button_clicks.empty());
+  for (auto guard : view.guard_seen_by_button_clicks) {
+    EXPECT_EQ(guard, 1);
+  }
+  EXPECT_EQ(view.Selection(), 37);
+}
+
+TEST_P(PaintingBrowserTest, PainterWithASinglePainting) {
+  view.UserChoosesPainter(6);
+
+  EXPECT_EQ(view.Text(), Result("Иван Шишкин", {"Пейзаж от околностите на Дюселдорф"}));
+  EXPECT_EQ(view.Selection(), 41);
+  ExpectQuietBetweenEvents();
+}
+
+TEST_P(PaintingBrowserTest, CaptionsTrailingBlankStandsBeforeTheLineEnd) {
+  view.UserChoosesPainter(2);
+
+  EXPECT_EQ(view.Text().substr(0, view.Text().find('\n') + 1),
+            "Избран художник: Винсент ван Гог \r\n");
+  EXPECT_EQ(view.Text(), Result("Винсент ван Гог ",
+                                {"Ваза с 12 слънчогледа", "Звездна нощ", "Селяни, ядящи картофи"}));
+  EXPECT_EQ(view.Selection(), 58);
+}
+
+TEST_P(PaintingBrowserTest, AFurtherTitleOfThePainterShownRewritesTheSameText) {
+  view.UserSelectsTitle(37);
+  const int clicks_before = view.button_clicks;
+
+  view.UserSelectsTitle(7);
+
+  EXPECT_EQ(view.Text(), kLeonardoResult);
+  EXPECT_EQ(view.ChosenPainter(), 10);
+  EXPECT_EQ(view.Selection(), 7);
+  EXPECT_EQ(browser.State().SelectedPainting, 63);
+  if (!GetParam().reclick_chosen_button) {
+    EXPECT_EQ(view.button_clicks, clicks_before);
+  }
+  ExpectQuietBetweenEvents();
+}
+
+TEST_P(PaintingBrowserTest, APainterAfterATitleMovesTheListToThatPaintersLastPainting) {
+  view.UserSelectsTitle(37);
+  view.UserChoosesPainter(15);
+
+  EXPECT_EQ(view.Text(), kGoyaResult);
+  EXPECT_EQ(view.ChosenPainter(), 15);
+  EXPECT_EQ(view.Selection(), 59);
+  ExpectQuietBetweenEvents();
+}
+
+TEST_P(PaintingBrowserTest, ATitleAfterAPainterChoosesTheTitlesPainter) {
+  view.UserChoosesPainter(15);
+  view.UserSelectsTitle(37);
+
+  EXPECT_EQ(view.Text(), kLeonardoResult);
+  EXPECT_EQ(view.ChosenPainter(), 10);
+  EXPECT_EQ(view.Selection(), 37);
+  ExpectQuietBetweenEvents();
+}
+
+TEST_P(PaintingBrowserTest, AListClickWithNothingSelectedChangesNothing) {
+  view.RaiseListClick();
+
+  EXPECT_EQ(view.Text(), "assignment statement\r\n");
+  EXPECT_EQ(view.ChosenPainter(), FakeCatalogueView::kNoPainter);
+  EXPECT_EQ(browser.State().SelectedPainting, 0);
+  EXPECT_EQ(browser.State().SelectedPainter, 0);
+  ExpectQuietBetweenEvents();
+}
+
+TEST_P(PaintingBrowserTest, AListClickOnAPositionOutsideTheListChangesNothing) {
+  view.UserChoosesPainter(6);
+  const std::string shown = view.Text();
+
+  for (std::int16_t position : {std::int16_t{-2}, std::int16_t{70}, std::int16_t{32767}}) {
+    view.ForceSelection(position);
+    view.RaiseListClick();
+
+    EXPECT_EQ(view.Text(), shown) << "position " << position;
+    EXPECT_EQ(view.ChosenPainter(), 6) << "position " << position;
+    EXPECT_EQ(browser.State().SelectedPainting, 41) << "position " << position;
+    EXPECT_EQ(browser.State().SelectedPainter, 6) << "position " << position;
+    ExpectQuietBetweenEvents();
+  }
+}
+
+// Every painter, chosen right after start-up: the text, the selected last position, the button.
+struct PainterCase {
+  int painter;
+  std::vector<std::int16_t> positions;
+};
+
+const std::vector<PainterCase> kPainterCases = {
+    {0, {0, 33, 53, 56}},
+    {1, {4, 26, 30, 42, 66}},
+    {2, {12, 22, 58}},
+    {3, {6, 52, 69}},
+    {4, {3, 13, 29, 34, 46}},
+    {5, {18, 48}},
+    {6, {41}},
+    {7, {9, 21, 23}},
+    {8, {8, 39, 49, 61, 65}},
+    {9, {17, 20, 28, 57}},
+    {10, {7, 16, 25, 37, 44, 54, 63}},
+    {11, {24, 45, 50, 62, 67, 68}},
+    {12, {2, 32, 35, 47, 60}},
+    {13, {10, 19, 38, 55, 64}},
+    {14, {11, 14, 27, 31, 43}},
+    {15, {1, 5, 15, 36, 40, 51, 59}},
+};
+
+TEST_P(PaintingBrowserTest, EveryPainterShowsTheirPaintingsAndSelectsTheLast) {
+  for (const auto& expected : kPainterCases) {
+    FakeCatalogueView fresh(GetParam());
+    PaintingBrowser logic(fresh);
+    fresh.Attach(logic);
+
+    fresh.UserChoosesPainter(expected.painter);
+
+    std::vector<std::string> titles;
+    for (auto p : expected.positions) {
+      titles.emplace_back(catalogue::kPaintings[static_cast<std::size_t>(p)].title);
+    }
+    const auto caption = std::string(catalogue::kPainterCaptions[expected.painter]);
+    EXPECT_EQ(fresh.Text(), Result(caption, titles)) << "painter " << expected.painter;
+    EXPECT_EQ(fresh.Selection(), expected.positions.back()) << "painter " << expected.painter;
+    EXPECT_EQ(fresh.ChosenPainter(), expected.painter);
+    EXPECT_EQ(logic.State().SelectedPainting, expected.positions.back());
+    EXPECT_EQ(logic.State().SyncGuard, 0);
+  }
+}
+
+TEST_P(PaintingBrowserTest, EveryTitleChoosesItsPainterAndStaysSelected) {
+  for (const auto& expected : kPainterCases) {
+    for (auto position : expected.positions) {
+      view.UserSelectsTitle(position);
+
+      EXPECT_EQ(view.ChosenPainter(), expected.painter) << "position " << position;
+      EXPECT_EQ(view.Selection(), position);
+      EXPECT_EQ(browser.State().SelectedPainting, expected.positions.back());
+      EXPECT_EQ(view.Text().rfind("Избран художник: " +
+                                      std::string(catalogue::kPainterCaptions[expected.painter]) +
+                                      "\r\nКартини:\r\n",
+                                  0),
+                0u);
+      ExpectQuietBetweenEvents();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllToolkits, PaintingBrowserTest, kAllQuirks, QuirksName);
+
+// The same session on the four kinds of toolkit leaves the same text, byte for byte.
+TEST(PaintingBrowserAcrossToolkits, ASessionEndsInTheSameStateOnEveryToolkit) {
+  struct Outcome {
+    std::vector<std::string> texts;
+    std::vector<std::int16_t> selections;
+    std::vector<int> chosen;
+  };
+  auto run = [](ToolkitQuirks quirks) {
+    FakeCatalogueView view(quirks);
+    PaintingBrowser browser(view);
+    view.Attach(browser);
+    Outcome outcome;
+    auto record = [&] {
+      outcome.texts.push_back(view.Text());
+      outcome.selections.push_back(view.Selection());
+      outcome.chosen.push_back(view.ChosenPainter());
+    };
+    view.UserChoosesPainter(15);
+    record();
+    view.UserChoosesPainter(15);
+    record();
+    view.UserSelectsTitle(37);
+    record();
+    view.UserSelectsTitle(37);
+    record();
+    view.UserSelectsTitle(7);
+    record();
+    view.UserChoosesPainter(10);
+    record();
+    view.UserChoosesPainter(2);
+    record();
+    view.UserSelectsTitle(41);
+    record();
+    return outcome;
+  };
+
+  const Outcome reference = run({false, false});
+  EXPECT_EQ(reference.texts[0], kGoyaResult);
+  EXPECT_EQ(reference.texts[2], kLeonardoResult);
+  EXPECT_EQ(reference.chosen, (std::vector<int>{15, 15, 10, 10, 10, 10, 2, 6}));
+  for (auto quirks : {ToolkitQuirks{false, false}, ToolkitQuirks{false, true},
+                      ToolkitQuirks{true, false}, ToolkitQuirks{true, true}}) {
+    const Outcome other = run(quirks);
+    EXPECT_EQ(other.texts, reference.texts);
+    EXPECT_EQ(other.chosen, reference.chosen);
+    // Pressing the painter that is already chosen (step 6) only runs the painter reaction where
+    // the toolkit raises that click again; then the list moves to the painter's last painting.
+    const std::int16_t after_reclick = quirks.reclick_chosen_button ? 63 : 7;
+    EXPECT_EQ(other.selections,
+              (std::vector<std::int16_t>{59, 59, 37, 37, 7, after_reclick, 58, 41}));
+  }
+}
+
+// A small catalogue of its own: a painter with no painting leaves SelectedPainting where it was,
+// and a number text that is not a number counts as painter 0.
+TEST(PaintingBrowserSmallCatalogue, APainterWithoutPaintingsAndAnUnreadableNumber) {
+  FakeCatalogueView view({}, {"A", "B", "C"}, {"1", "x", " 1"}, {"Zero", "One", "Two"});
+  PaintingBrowser browser(view);
+  view.Attach(browser);
+
+  view.UserChoosesPainter(1);
+  EXPECT_EQ(view.Text(), Result("One", {"A", "C"}));
+  EXPECT_EQ(view.Selection(), 2);
+
+  view.UserChoosesPainter(2);
+  EXPECT_EQ(view.Text(), Result("Two", {}));
+  EXPECT_EQ(browser.State().SelectedPainting, 2);
+  EXPECT_EQ(view.Selection(), 2);
+
+  view.UserSelectsTitle(1);
+  EXPECT_EQ(view.ChosenPainter(), 0);
+  EXPECT_EQ(view.Text(), Result("Zero", {"B"}));
+  EXPECT_EQ(view.Selection(), 1);
+  EXPECT_FALSE(view.out_of_range_access);
+}
+
+TEST(PaintingBrowserWrites, APainterChoiceWritesTheTextOnceForEachRunOfTheRoutine) {
+  FakeCatalogueView view({false, false});
+  PaintingBrowser browser(view);
+  view.Attach(browser);
+
+  view.UserChoosesPainter(15);
+
+  // Once for the button, once for the list click echoed by SelectPosition.
+  EXPECT_EQ(view.text_writes, 2);
+  EXPECT_EQ(view.list_clicks, 1);
+  EXPECT_EQ(view.button_clicks, 1);
+}
+
+}  // namespace
+}  // namespace kartini::browser
