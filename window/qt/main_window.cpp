@@ -1,0 +1,313 @@
+#include "window/qt/main_window.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "window/qt/list_box.h"
+#include "window/window_layout.h"
+
+namespace kartini::window {
+
+namespace {
+
+#include "window/kartini_icon.xpm"
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect ToQRect(TwipsRect twips) {
+  const PixelRect pixels = ToPixels(twips);
+  return {pixels.left, pixels.top, pixels.width, pixels.height};
+}
+
+void PaintBackground(QWidget* widget, Rgb colour) {
+  // Buttons fill with the Button role, other widgets with Window: colour the one it uses.
+  QPalette palette = widget->palette();
+  palette.setColor(widget->backgroundRole(), QColor(colour.red, colour.green, colour.blue));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// The text boxes keep CR LF line ends in what they are given; the editor breaks lines on LF.
+QString ForDisplay(std::string_view text) {
+  QString shown = ToQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+QStringList CatalogueItems(Content content) {
+  QStringList items;
+  for (const auto& row : catalogue::kPaintings) {
+    items << ToQString(content == kPaintingTitles ? row.title : row.painter_number);
+  }
+  return items;
+}
+
+Qt::Alignment ToQtAlignment(TextAlignment alignment) {
+  return alignment == kCentre ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(ToQString(WindowTitle()));
+  setWindowIcon(QIcon(QPixmap(kartini_icon_xpm)));
+
+  QFont font(ToQString(kMainWindow.font.family), kMainWindow.font.points);
+  font.setWeight(static_cast<QFont::Weight>(kMainWindow.font.weight));
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  setFont(font);
+  PaintBackground(this, kMainWindow.background);
+  setFixedSize(TwipsToPixels(kMainWindow.client_width), TwipsToPixels(kMainWindow.client_height));
+
+  painters_ = new QButtonGroup(this);
+  painters_->setExclusive(true);
+  for (const ControlSpec& spec : kControls) {
+    QWidget* control = CreateControl(spec);
+    control->setGeometry(ToQRect(spec.rect));
+    if (spec.background) {
+      PaintBackground(control, *spec.background);
+    }
+    control->setVisible(spec.visible);
+  }
+
+  connect(painters_, &QButtonGroup::idToggled, this, &MainWindow::onPainterToggled);
+  connect(List1[0], &QListWidget::itemSelectionChanged, this,
+          &MainWindow::onPaintingSelectionChanged);
+
+  SetTabOrder();
+  CentreOnScreen();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::ParentOf(const ControlSpec& spec) {
+  if (spec.parent == kFrame1) {
+    return Frame1;
+  }
+  return this;
+}
+
+QWidget* MainWindow::CreateControl(const ControlSpec& spec) {
+  QWidget* parent = ParentOf(spec);
+  const auto index = static_cast<std::size_t>(spec.index);
+  switch (spec.kind) {
+    case kLabel: {
+      auto* label = new QLabel(ToQString(spec.caption), parent);
+      label->setAlignment(ToQtAlignment(spec.alignment));
+      Label1.at(index) = label;
+      return label;
+    }
+    case kFrame: {
+      Frame1 = new QGroupBox(ToQString(spec.caption), parent);
+      return Frame1;
+    }
+    case kOptionButton: {
+      auto* button = new QRadioButton(ToQString(spec.caption), parent);
+      painters_->addButton(button, spec.index);
+      Option1.at(index) = button;
+      return button;
+    }
+    case kListBox: {
+      auto* list = new ListBox(parent);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setSortingEnabled(false);
+      list->setUniformItemSizes(true);
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      list->addItems(CatalogueItems(spec.content));
+      List1.at(index) = list;
+      return list;
+    }
+    case kTextBox: {
+      auto* box = new QPlainTextEdit(parent);
+      // Locked: the user can scroll, select and copy, but not change the text.
+      box->setReadOnly(true);
+      box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      box->setUndoRedoEnabled(false);
+      box->setTabChangesFocus(true);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      const std::string text = spec.content == kAssignmentStatement ? AssignmentStatement()
+                               : spec.content == kQuotation         ? Quotation()
+                                                                    : std::string();
+      box->setPlainText(ForDisplay(text));
+      if (index == 0) {
+        output_text_ = text;
+      }
+      Text1.at(index) = box;
+      return box;
+    }
+  }
+  return nullptr;
+}
+
+void MainWindow::SetTabOrder() {
+  std::vector<const ControlSpec*> order;
+  for (const ControlSpec& spec : kControls) {
+    order.push_back(&spec);
+  }
+  std::sort(order.begin(), order.end(),
+            [](const ControlSpec* a, const ControlSpec* b) { return a->tab_index < b->tab_index; });
+
+  QWidget* previous = nullptr;
+  for (const ControlSpec* spec : order) {
+    QWidget* control = nullptr;
+    const auto index = static_cast<std::size_t>(spec->index);
+    switch (spec->kind) {
+      case kLabel:
+      case kFrame:
+        continue;  // they take no focus
+      case kOptionButton:
+        control = Option1.at(index);
+        break;
+      case kListBox:
+        control = List1.at(index);
+        break;
+      case kTextBox:
+        control = Text1.at(index);
+        break;
+    }
+    if (!spec->visible) {
+      control->setFocusPolicy(Qt::NoFocus);
+      continue;
+    }
+    if (previous != nullptr) {
+      setTabOrder(previous, control);
+    }
+    previous = control;
+    // The painter group is a single Tab stop; it stands in the order where its first button is.
+    const bool in_group = spec->kind == kOptionButton;
+    const bool group_listed = std::any_of(tab_stops_.begin(), tab_stops_.end(),
+                                          [this](QWidget* stop) { return stop == Frame1; });
+    if (!in_group) {
+      tab_stops_.push_back(control);
+    } else if (!group_listed) {
+      tab_stops_.push_back(Frame1);
+    }
+  }
+  if (!tab_stops_.empty()) {
+    tab_stops_.front()->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+QWidget* MainWindow::PainterGroupTabStop() const {
+  if (QAbstractButton* chosen = painters_->checkedButton()) {
+    return chosen;
+  }
+  return Option1.front();
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  if (tab_stops_.empty()) {
+    return QWidget::focusNextPrevChild(next);
+  }
+  QWidget* focused = focusWidget();
+  if (focused != nullptr &&
+      painters_->buttons().contains(qobject_cast<QAbstractButton*>(focused))) {
+    focused = Frame1;
+  }
+  const auto found = std::find(tab_stops_.begin(), tab_stops_.end(), focused);
+  const auto count = static_cast<std::ptrdiff_t>(tab_stops_.size());
+  std::ptrdiff_t at = found == tab_stops_.end() ? (next ? -1 : count) : found - tab_stops_.begin();
+  at = ((at + (next ? 1 : -1)) % count + count) % count;
+  QWidget* target = tab_stops_[static_cast<std::size_t>(at)];
+  if (target == Frame1) {
+    target = PainterGroupTabStop();
+  }
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void MainWindow::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void MainWindow::onPaintingSelectionChanged() {
+  browser_.PaintingClicked();
+}
+
+void MainWindow::onPainterToggled(int index, bool checked) {
+  // A button's click is its becoming the chosen one; losing the mark is no click.
+  if (checked) {
+    browser_.PainterClicked(static_cast<std::int16_t>(index));
+  }
+}
+
+std::int16_t MainWindow::PaintingCount() const {
+  return static_cast<std::int16_t>(List1[0]->count());
+}
+
+std::string MainWindow::PaintingTitle(std::int16_t position) const {
+  const QListWidgetItem* item = List1[0]->item(position);
+  return item != nullptr ? item->text().toStdString() : std::string();
+}
+
+std::int16_t MainWindow::SelectedPosition() const {
+  const QModelIndexList selected = List1[0]->selectionModel()->selectedRows();
+  return selected.isEmpty() ? std::int16_t{-1} : static_cast<std::int16_t>(selected.first().row());
+}
+
+void MainWindow::SelectPosition(std::int16_t position) {
+  ListBox* list = List1[0];
+  const QModelIndex index = list->model()->index(position, 0);
+  if (!index.isValid()) {
+    return;
+  }
+  // Raises itemSelectionChanged, and with it the painting reaction, before returning when the
+  // selection changes; selecting the selected title again raises nothing.
+  list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  list->scrollTo(index);
+}
+
+std::string MainWindow::PainterNumberText(std::int16_t position) const {
+  const QListWidgetItem* item = List1[1]->item(position);
+  return item != nullptr ? item->text().toStdString() : std::string();
+}
+
+std::string MainWindow::PainterCaption(int number) const {
+  if (number < 0 || static_cast<std::size_t>(number) >= Option1.size()) {
+    return {};
+  }
+  return Option1[static_cast<std::size_t>(number)]->text().toStdString();
+}
+
+void MainWindow::ChoosePainter(int number) {
+  if (number < 0 || static_cast<std::size_t>(number) >= Option1.size()) {
+    return;
+  }
+  // Checking an unchecked button emits idToggled, and with it the painter reaction, before
+  // returning; the button that is already chosen emits nothing.
+  Option1[static_cast<std::size_t>(number)]->setChecked(true);
+}
+
+std::string MainWindow::OutputText() const {
+  return output_text_;
+}
+
+void MainWindow::SetOutputText(const std::string& text) {
+  output_text_ = text;
+  Text1[0]->setPlainText(ForDisplay(text));
+}
+
+}  // namespace kartini::window

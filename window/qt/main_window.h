@@ -1,0 +1,76 @@
+// The program's single window on Qt Widgets: the controls of the window table, the selection
+// logic that their clicks drive, and the CatalogueView that the logic reads and writes them by.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "browser/catalogue_view.h"
+#include "browser/painting_browser.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace kartini::window {
+
+struct ControlSpec;
+class ListBox;
+
+class MainWindow : public QWidget, public browser::CatalogueView {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  const browser::SelectionState& SelectionState() const { return browser_.State(); }
+
+  // CatalogueView
+  std::int16_t PaintingCount() const override;
+  std::string PaintingTitle(std::int16_t position) const override;
+  std::int16_t SelectedPosition() const override;
+  void SelectPosition(std::int16_t position) override;
+  std::string PainterNumberText(std::int16_t position) const override;
+  std::string PainterCaption(int number) const override;
+  void ChoosePainter(int number) override;
+  std::string OutputText() const override;
+  void SetOutputText(const std::string& text) override;
+
+  // The controls, under the names users of the window know them by.
+  std::array<QLabel*, 2> Label1{};
+  QGroupBox* Frame1 = nullptr;
+  std::array<QRadioButton*, 16> Option1{};
+  std::array<ListBox*, 2> List1{};
+  std::array<QPlainTextEdit*, 2> Text1{};
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
+ private slots:
+  void onPaintingSelectionChanged();
+  void onPainterToggled(int index, bool checked);
+
+ private:
+  QWidget* CreateControl(const ControlSpec& spec);
+  QWidget* ParentOf(const ControlSpec& spec);
+  void SetTabOrder();
+  void CentreOnScreen();
+  QWidget* PainterGroupTabStop() const;
+
+  QButtonGroup* painters_ = nullptr;
+  // Where Tab and Shift+Tab go, in order; Frame1 stands for the painter group.
+  std::vector<QWidget*> tab_stops_;
+  // The text box's content exactly as last written, CR LF included; the box shows it with its
+  // own line breaks.
+  std::string output_text_;
+  browser::PaintingBrowser browser_{*this};
+};
+
+}  // namespace kartini::window

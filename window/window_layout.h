@@ -1,0 +1,198 @@
+// The main window, as data: every control with its kind, parent, rectangle in twips, colour,
+// caption or items, visibility and tab index, and the window's fixed texts. Each toolkit's
+// realisation builds the window from this table and holds no layout numbers of its own.
+//
+// Standard library only, so that every toolkit can share it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+
+namespace kartini::window {
+
+// Measures are in twips: 1440 to the inch, so 15 to a pixel at 96 dots per inch.
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kReferenceDotsPerInch = 96;
+
+// The one place where twips become the toolkit's units. Each edge is rounded on its own, so that
+// controls that touch at one scale touch at every scale.
+int TwipsToPixels(int twips, double dots_per_inch = kReferenceDotsPerInch);
+
+struct TwipsRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+struct PixelRect {
+  int left;
+  int top;
+  int width;
+  int height;
+  bool operator==(const PixelRect&) const = default;
+};
+
+PixelRect ToPixels(TwipsRect rect, double dots_per_inch = kReferenceDotsPerInch);
+
+struct Rgb {
+  std::uint8_t red;
+  std::uint8_t green;
+  std::uint8_t blue;
+  bool operator==(const Rgb&) const = default;
+};
+
+struct FontSpec {
+  std::string_view family;
+  int points;
+  int weight;   // 400 is regular
+  int charset;  // 204 is Cyrillic
+};
+
+enum class ControlKind { kLabel, kFrame, kOptionButton, kListBox, kTextBox };
+
+// Which names a control answers to. Like controls share a name and differ by index.
+enum class ControlName { kLabel1, kFrame1, kOption1, kList1, kText1 };
+
+// What a list or a text box holds.
+enum class Content {
+  kNone,
+  kPaintingTitles,       // the catalogue's titles, in table order
+  kPainterNumbers,       // the catalogue's painter numbers, in table order
+  kAssignmentStatement,  // the text shown until the first choice
+  kQuotation,
+};
+
+enum class TextAlignment { kLeft, kCentre };
+
+struct ControlSpec {
+  ControlKind kind;
+  ControlName name;
+  int index;                          // index in its control array; 0 for the single frame
+  std::optional<ControlName> parent;  // nothing: the window itself
+  TwipsRect rect;                     // relative to the parent
+  std::optional<Rgb> background;      // nothing: the platform's standard colour
+  std::string_view caption;
+  Content content;
+  TextAlignment alignment;
+  bool visible;
+  int tab_index;
+};
+
+struct WindowSpec {
+  std::string_view site_address;
+  std::string_view title_text;
+  int client_width;  // twips
+  int client_height;
+  Rgb background;
+  FontSpec font;
+  std::string_view version;
+};
+
+// The address that opens the title bar. The program has no site of its own; example.org is kept
+// for examples and will never belong to anyone else.
+inline constexpr std::string_view kSiteAddress = "www.example.org";
+
+inline constexpr WindowSpec kMainWindow = {
+    .site_address = kSiteAddress,
+    .title_text = "Изобразително изкуство - картини",
+    .client_width = 6915,
+    .client_height = 6315,
+    .background = {192, 192, 255},
+    .font = {.family = "Times New Roman", .points = 12, .weight = 400, .charset = 204},
+    .version = "1.0.0.0",
+};
+
+// The title bar: the address, a blank, then the title text.
+std::string WindowTitle();
+
+inline constexpr Rgb kLabelColour = {255, 192, 128};
+inline constexpr Rgb kFrameColour = {192, 192, 255};
+inline constexpr Rgb kPainterColour = {128, 255, 128};
+
+using enum ControlKind;
+using enum ControlName;
+using enum Content;
+using enum TextAlignment;
+
+namespace detail {
+inline constexpr const auto& kCaptions = catalogue::kPainterCaptions;
+}  // namespace detail
+
+// clang-format off
+inline constexpr std::array<ControlSpec, 23> kControls = {{
+    // kind, name, index, parent, {left, top, width, height}, background, caption, content, alignment, visible, tab index
+    {kLabel, kLabel1, 0, {}, {120, 0, 6375, 375}, kLabelColour, "Изобразително изкуство - художници, картини", kNone, kCentre, true, 2},
+    {kFrame, kFrame1, 0, {}, {120, 360, 3135, 4335}, kFrameColour, "Художници", kNone, kLeft, true, 3},
+    {kOptionButton, kOption1, 0, kFrame1, {120, 360, 2895, 285}, kPainterColour, detail::kCaptions[0], kNone, kLeft, true, 4},
+    {kOptionButton, kOption1, 1, kFrame1, {120, 600, 2895, 285}, kPainterColour, detail::kCaptions[1], kNone, kLeft, true, 5},
+    {kOptionButton, kOption1, 2, kFrame1, {120, 840, 2895, 285}, kPainterColour, detail::kCaptions[2], kNone, kLeft, true, 6},
+    {kOptionButton, kOption1, 3, kFrame1, {120, 1080, 2895, 285}, kPainterColour, detail::kCaptions[3], kNone, kLeft, true, 7},
+    {kOptionButton, kOption1, 4, kFrame1, {120, 1320, 2895, 285}, kPainterColour, detail::kCaptions[4], kNone, kLeft, true, 11},
+    {kOptionButton, kOption1, 5, kFrame1, {120, 1560, 2895, 285}, kPainterColour, detail::kCaptions[5], kNone, kLeft, true, 12},
+    {kOptionButton, kOption1, 6, kFrame1, {120, 1800, 2895, 285}, kPainterColour, detail::kCaptions[6], kNone, kLeft, true, 13},
+    {kOptionButton, kOption1, 7, kFrame1, {120, 2040, 2895, 285}, kPainterColour, detail::kCaptions[7], kNone, kLeft, true, 14},
+    {kOptionButton, kOption1, 8, kFrame1, {120, 2280, 2895, 285}, kPainterColour, detail::kCaptions[8], kNone, kLeft, true, 15},
+    {kOptionButton, kOption1, 9, kFrame1, {120, 2520, 2895, 285}, kPainterColour, detail::kCaptions[9], kNone, kLeft, true, 16},
+    {kOptionButton, kOption1, 10, kFrame1, {120, 2760, 2895, 285}, kPainterColour, detail::kCaptions[10], kNone, kLeft, true, 17},
+    {kOptionButton, kOption1, 11, kFrame1, {120, 3000, 2895, 285}, kPainterColour, detail::kCaptions[11], kNone, kLeft, true, 18},
+    {kOptionButton, kOption1, 12, kFrame1, {120, 3240, 2895, 285}, kPainterColour, detail::kCaptions[12], kNone, kLeft, true, 19},
+    {kOptionButton, kOption1, 13, kFrame1, {120, 3480, 2895, 285}, kPainterColour, detail::kCaptions[13], kNone, kLeft, true, 20},
+    {kOptionButton, kOption1, 14, kFrame1, {120, 3720, 2895, 285}, kPainterColour, detail::kCaptions[14], kNone, kLeft, true, 21},
+    {kOptionButton, kOption1, 15, kFrame1, {120, 3960, 2895, 285}, kPainterColour, detail::kCaptions[15], kNone, kLeft, true, 22},
+    {kLabel, kLabel1, 1, {}, {3360, 600, 3375, 375}, kLabelColour, "Картини", kNone, kCentre, true, 10},
+    {kListBox, kList1, 0, {}, {3360, 960, 3375, 3480}, {}, "", kPaintingTitles, kLeft, true, 8},
+    {kListBox, kList1, 1, {}, {2880, 3960, 495, 915}, {}, "", kPainterNumbers, kLeft, false, 9},
+    {kTextBox, kText1, 0, {}, {120, 4800, 6735, 1455}, {}, "", kAssignmentStatement, kLeft, true, 0},
+    {kTextBox, kText1, 1, {}, {600, 5160, 6735, 1815}, {}, "", kQuotation, kLeft, false, 1},
+}};
+
+// The text shown until the first choice, one entry a line; each line ends in CR LF when shown.
+inline constexpr std::array<std::string_view, 22> kAssignmentStatementLines = {
+    "Да се реализира проект, представящ междупредметни връзки Рисуване (Изобразително изкуство) и Информатика.",
+    "Тема на проекта: Изобразително изкуство - художници, картини.",
+    "Чрез две отделни група радиобутони да се представят имена на известни художници, както заглавията на нарисуваните от тях картини, стенописи, фрески, гравюри. ",
+    "Двете групи имат различен брой елементи. При събитие On-Click върху елемент от едната група да се извежда в текстово поле името на съответния художник и заглавията на негов шедьовър.",
+    "Имената във всяка група да са подредени по азбучен ред. В реализирания проект са посочени следните художници:",
+    "Албрехт Дюрер;",
+    "Анри дьо Тулуз-Лотрек;",
+    "Винсент ван Гог;",
+    "Джоузеф Търнър;",
+    "Диего Веласкес;",
+    "Иван Айвазовски;",
+    "Иван Шишкин;",
+    "Иля Репин;",
+    "Исак Левитан;",
+    "Йожен Дьолакроа;",
+    "Леонардо да Винчи;",
+    "Петер Паул Рубенс;",
+    "Рафаело;",
+    "Рембранд ван Рейн;",
+    "Тициан;",
+    "Франсиско Гоя.",
+    "Съберете допълнително материал за световно известни художници и създадените от тях шедьоври.",
+};
+
+// The hidden quotation; every line ends in a blank before its CR LF.
+inline constexpr std::array<std::string_view, 3> kQuotationLines = {
+    "Неприятното в това да си първият, направил нещо по ",
+    "правилния начин, е, че никой не оценява колко трудно е ",
+    "било. ",
+};
+
+// clang-format on
+
+// Lines joined, each followed by CR LF, the last one included.
+std::string JoinLines(const std::string_view* lines, std::size_t count);
+std::string AssignmentStatement();
+std::string Quotation();
+
+// The control of that name and index; nullptr when the table has none.
+const ControlSpec* FindControl(ControlName name, int index);
+
+}  // namespace kartini::window
