@@ -82,6 +82,8 @@ struct ControlSpec {
   TextAlignment alignment;
   bool visible;
   int tab_index;
+  // What a screen reader calls the control where its caption does not say it; empty otherwise.
+  std::string_view accessible_name = {};
 };
 
 struct WindowSpec {
@@ -126,7 +128,7 @@ inline constexpr const auto& kCaptions = catalogue::kPainterCaptions;
 
 // clang-format off
 inline constexpr std::array<ControlSpec, 23> kControls = {{
-    // kind, name, index, parent, {left, top, width, height}, background, caption, content, alignment, visible, tab index
+    // kind, name, index, parent, {left, top, width, height}, background, caption, content, alignment, visible, tab index[, accessible name]
     {kLabel, kLabel1, 0, {}, {120, 0, 6375, 375}, kLabelColour, "Изобразително изкуство - художници, картини", kNone, kCentre, true, 2},
     {kFrame, kFrame1, 0, {}, {120, 360, 3135, 4335}, kFrameColour, "Художници", kNone, kLeft, true, 3},
     {kOptionButton, kOption1, 0, kFrame1, {120, 360, 2895, 285}, kPainterColour, detail::kCaptions[0], kNone, kLeft, true, 4},
@@ -146,9 +148,9 @@ inline constexpr std::array<ControlSpec, 23> kControls = {{
     {kOptionButton, kOption1, 14, kFrame1, {120, 3720, 2895, 285}, kPainterColour, detail::kCaptions[14], kNone, kLeft, true, 21},
     {kOptionButton, kOption1, 15, kFrame1, {120, 3960, 2895, 285}, kPainterColour, detail::kCaptions[15], kNone, kLeft, true, 22},
     {kLabel, kLabel1, 1, {}, {3360, 600, 3375, 375}, kLabelColour, "Картини", kNone, kCentre, true, 10},
-    {kListBox, kList1, 0, {}, {3360, 960, 3375, 3480}, {}, "", kPaintingTitles, kLeft, true, 8},
+    {kListBox, kList1, 0, {}, {3360, 960, 3375, 3480}, {}, "", kPaintingTitles, kLeft, true, 8, "Картини"},
     {kListBox, kList1, 1, {}, {2880, 3960, 495, 915}, {}, "", kPainterNumbers, kLeft, false, 9},
-    {kTextBox, kText1, 0, {}, {120, 4800, 6735, 1455}, {}, "", kAssignmentStatement, kLeft, true, 0},
+    {kTextBox, kText1, 0, {}, {120, 4800, 6735, 1455}, {}, "", kAssignmentStatement, kLeft, true, 0, "Резултат"},
     {kTextBox, kText1, 1, {}, {600, 5160, 6735, 1815}, {}, "", kQuotation, kLeft, false, 1},
 }};
 

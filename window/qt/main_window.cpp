@@ -85,6 +85,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
       PaintBackground(control, *spec.background);
     }
     control->setVisible(spec.visible);
+    if (!spec.accessible_name.empty()) {
+      control->setAccessibleName(ToQString(spec.accessible_name));
+    }
   }
 
   connect(painters_, &QButtonGroup::idToggled, this, &MainWindow::onPainterToggled);
