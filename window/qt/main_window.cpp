@@ -242,8 +242,11 @@ void MainWindow::CentreOnScreen() {
   if (screen == nullptr) {
     return;
   }
-  const QRect area = screen->availableGeometry();
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  // The client area is placed, not the frame: its size is known before the window manager adds
+  // a frame, and without a window manager there is no frame at all.
+  QRect client = rect();
+  client.moveCenter(screen->availableGeometry().center());
+  setGeometry(client);
 }
 
 void MainWindow::onPaintingSelectionChanged() {

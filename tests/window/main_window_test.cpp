@@ -1,0 +1,419 @@
+// The real main window, driven with mouse clicks and keys, checked for what the user sees.
+#include "window/qt/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "tests/window/window_driver.h"
+#include "window/qt/list_box.h"
+#include "window/window_layout.h"
+
+namespace kartini::window {
+namespace {
+
+using testing::ClickPainter;
+using testing::ClickTitle;
+using testing::FocusedWidget;
+using testing::PressKey;
+using testing::TypeText;
+
+const QString kGoyaShown = QString::fromUtf8(
+    "Избран художник: Франсиско Гоя\n"
+    "Картини:\n"
+    "Атаката на мемелюците\n"
+    "Бедствията на войната\n"
+    "Голата маха\n"
+    "Момчета с хрътки\n"
+    "Облечената маха\n"
+    "Разстрел\n"
+    "Семейството на Карлос IV\n");
+
+const QString kLeonardoShown = QString::fromUtf8(
+    "Избран художник: Леонардо да Винчи\n"
+    "Картини:\n"
+    "Благовещение\n"
+    "Дамата с хермелина\n"
+    "Йоан Кръстител\n"
+    "Мона Лиза\n"
+    "Поклонението на влъхвите\n"
+    "Св. Анна с мадоната и младенеца\n"
+    "Тайната вечеря\n");
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  QString Shown() const { return window->Text1[0]->toPlainText(); }
+  int Selected() const { return window->SelectedPosition(); }
+  int Chosen() const {
+    for (std::size_t k = 0; k < window->Option1.size(); ++k) {
+      if (window->Option1[k]->isChecked()) {
+        return static_cast<int>(k);
+      }
+    }
+    return -1;
+  }
+  void ExpectHiddenControlsHidden() const {
+    EXPECT_FALSE(window->List1[1]->isVisible());
+    EXPECT_FALSE(window->Text1[1]->isVisible());
+  }
+  // The selected title is in full inside the list's visible height.
+  bool SelectionInView() const {
+    const ListBox* list = window->List1[0];
+    const QRect item = list->visualItemRect(list->item(Selected()));
+    return item.top() >= 0 && item.bottom() < list->viewport()->height();
+  }
+
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, OpensWithTheAssignmentStatementAndNothingChosen) {
+  const QStringList lines = Shown().split(QChar('\n'));
+  ASSERT_EQ(lines.size(), 23);  // 22 lines, each ending in a line break
+  EXPECT_EQ(lines.front(),
+            QString::fromUtf8("Да се реализира проект, представящ междупредметни връзки Рисуване "
+                              "(Изобразително изкуство) и Информатика."));
+  EXPECT_EQ(lines[2].back(), QChar(' '));
+  EXPECT_EQ(lines[20], QString::fromUtf8("Франсиско Гоя."));
+  EXPECT_TRUE(lines.back().isEmpty());
+  EXPECT_EQ(window->OutputText(), AssignmentStatement());
+
+  EXPECT_EQ(Chosen(), -1);
+  EXPECT_EQ(Selected(), -1);
+  EXPECT_EQ(FocusedWidget(), window->Text1[0]);
+  EXPECT_EQ(window->Text1[0]->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(window->Text1[0]->textCursor().position(), 0);
+  EXPECT_EQ(window->SelectionState().SelectedPainting, 0);
+  EXPECT_EQ(window->SelectionState().SelectedPainter, 0);
+  EXPECT_EQ(window->SelectionState().SyncGuard, 0);
+  ExpectHiddenControlsHidden();
+  EXPECT_EQ(window->Text1[1]->toPlainText(),
+            QString::fromUtf8("Неприятното в това да си първият, направил нещо по \n"
+                              "правилния начин, е, че никой не оценява колко трудно е \n"
+                              "било. \n"));
+}
+
+TEST_F(MainWindowTest, TitleBarAndFixedSize) {
+  EXPECT_EQ(window->windowTitle(),
+            QString::fromUtf8("www.example.org Изобразително изкуство - картини"));
+  EXPECT_EQ(window->size(), QSize(461, 421));
+  EXPECT_EQ(window->minimumSize(), QSize(461, 421));
+  EXPECT_EQ(window->maximumSize(), QSize(461, 421));
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(window->windowIcon().isNull());
+  EXPECT_EQ(window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  EXPECT_EQ(QApplication::applicationVersion(), QString("1.0.0.0"));
+}
+
+TEST_F(MainWindowTest, OpensInTheCentreOfTheScreen) {
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_EQ(window->geometry().center(), screen.center());
+}
+
+struct PlacedControl {
+  const char* what;
+  QWidget* (*find)(MainWindow&);
+  QRect pixels;  // within its parent, at 96 dots per inch
+};
+
+// The window as the class drew it on paper, in pixels, to check the twips table against.
+const std::vector<PlacedControl> kPlacedControls = {
+    {"Label1(0)", [](MainWindow& w) -> QWidget* { return w.Label1[0]; }, {8, 0, 425, 25}},
+    {"Frame1", [](MainWindow& w) -> QWidget* { return w.Frame1; }, {8, 24, 209, 289}},
+    {"Option1(0)", [](MainWindow& w) -> QWidget* { return w.Option1[0]; }, {8, 24, 193, 19}},
+    {"Option1(1)", [](MainWindow& w) -> QWidget* { return w.Option1[1]; }, {8, 40, 193, 19}},
+    {"Option1(7)", [](MainWindow& w) -> QWidget* { return w.Option1[7]; }, {8, 136, 193, 19}},
+    {"Option1(15)", [](MainWindow& w) -> QWidget* { return w.Option1[15]; }, {8, 264, 193, 19}},
+    {"Label1(1)", [](MainWindow& w) -> QWidget* { return w.Label1[1]; }, {224, 40, 225, 25}},
+    {"List1(0)", [](MainWindow& w) -> QWidget* { return w.List1[0]; }, {224, 64, 225, 232}},
+    {"List1(1)", [](MainWindow& w) -> QWidget* { return w.List1[1]; }, {192, 264, 33, 61}},
+    {"Text1(0)", [](MainWindow& w) -> QWidget* { return w.Text1[0]; }, {8, 320, 449, 97}},
+    {"Text1(1)", [](MainWindow& w) -> QWidget* { return w.Text1[1]; }, {40, 344, 449, 121}},
+};
+
+TEST_F(MainWindowTest, EveryControlSitsAtItsPixelRectangle) {
+  for (const auto& control : kPlacedControls) {
+    EXPECT_EQ(control.find(*window)->geometry(), control.pixels) << control.what;
+  }
+  for (std::size_t k = 0; k < window->Option1.size(); ++k) {
+    EXPECT_EQ(window->Option1[k]->parentWidget(), window->Frame1);
+    EXPECT_EQ(window->Option1[k]->geometry(), QRect(8, 24 + 16 * static_cast<int>(k), 193, 19));
+  }
+}
+
+TEST_F(MainWindowTest, CaptionsAndItemsComeFromTheCatalogue) {
+  EXPECT_EQ(window->Label1[0]->text(),
+            QString::fromUtf8("Изобразително изкуство - художници, картини"));
+  EXPECT_EQ(window->Label1[1]->text(), QString::fromUtf8("Картини"));
+  EXPECT_EQ(window->Frame1->title(), QString::fromUtf8("Художници"));
+  EXPECT_EQ(window->Option1[2]->text(), QString::fromUtf8("Винсент ван Гог "));
+  ASSERT_EQ(window->List1[0]->count(), 70);
+  ASSERT_EQ(window->List1[1]->count(), 70);
+  EXPECT_EQ(window->List1[0]->item(30)->text(), QString::fromUtf8("Ла Гулю в \"Мулен Руж\""));
+  EXPECT_EQ(window->List1[1]->item(1)->text(), QString("15"));
+  EXPECT_FALSE(window->List1[0]->isSortingEnabled());
+  EXPECT_EQ(window->List1[0]->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(MainWindowTest, ColoursAsTheTableGivesThem) {
+  const auto colour_of = [](QWidget* widget) {
+    return widget->palette().color(widget->backgroundRole());
+  };
+  EXPECT_EQ(colour_of(window.get()), QColor(192, 192, 255));
+  EXPECT_EQ(colour_of(window->Frame1), QColor(192, 192, 255));
+  for (QLabel* label : window->Label1) {
+    EXPECT_EQ(colour_of(label), QColor(255, 192, 128));
+    EXPECT_TRUE(label->autoFillBackground());
+  }
+  for (QRadioButton* button : window->Option1) {
+    EXPECT_EQ(colour_of(button), QColor(128, 255, 128));
+    EXPECT_TRUE(button->autoFillBackground());
+  }
+}
+
+// The colour that reaches the screen, inside each coloured control, away from its text.
+TEST_F(MainWindowTest, ColoursReachTheScreen) {
+  const QImage shot = window->grab().toImage();
+  ASSERT_EQ(shot.size(), QSize(461, 421));
+  struct Sample {
+    const char* where;
+    QPoint point;
+    QColor colour;
+  };
+  const std::vector<Sample> samples = {
+      {"window, top right", {455, 10}, {192, 192, 255}},
+      {"window, between the frame and the list", {220, 200}, {192, 192, 255}},
+      {"window, bottom left", {3, 318}, {192, 192, 255}},
+      {"Label1(0), left end", {12, 3}, {255, 192, 128}},
+      {"Label1(0), right end", {428, 20}, {255, 192, 128}},
+      {"Label1(1), left end", {228, 43}, {255, 192, 128}},
+      {"Frame1, right of the buttons", {212, 150}, {192, 192, 255}},
+      {"Option1(0), right end", {8 + 8 + 185, 24 + 24 + 8}, {128, 255, 128}},
+      {"Option1(15), right end", {8 + 8 + 185, 24 + 264 + 8}, {128, 255, 128}},
+      {"Option1(6), right end", {8 + 8 + 190, 24 + 120 + 10}, {128, 255, 128}},
+  };
+  for (const auto& sample : samples) {
+    EXPECT_EQ(shot.pixelColor(sample.point), sample.colour)
+        << sample.where << " at " << sample.point.x() << "," << sample.point.y();
+  }
+}
+
+TEST_F(MainWindowTest, TimesNewRomanTwelvePointEverywhere) {
+  std::vector<QWidget*> controls = {window.get(),      window->Frame1,   window->Label1[0],
+                                    window->Label1[1], window->List1[0], window->Text1[0]};
+  controls.insert(controls.end(), window->Option1.begin(), window->Option1.end());
+  for (QWidget* control : controls) {
+    const QFont font = control->font();
+    EXPECT_EQ(font.family(), QString("Times New Roman")) << control->metaObject()->className();
+    EXPECT_EQ(font.pointSize(), 12);
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
+  }
+  // Through fontconfig the family resolves to a face with the same metrics and Cyrillic glyphs.
+  const QFontInfo resolved(window->font());
+  EXPECT_TRUE(resolved.family() == "Times New Roman" || resolved.family() == "Liberation Serif")
+      << resolved.family().toStdString();
+  const QFontMetrics metrics(window->font());
+  for (const QChar letter : QString::fromUtf8("ЖюЙъщ")) {
+    EXPECT_TRUE(metrics.inFont(letter)) << static_cast<int>(letter.unicode());
+  }
+}
+
+TEST_F(MainWindowTest, APainterClickShowsThePaintingsAndSelectsTheLast) {
+  ClickPainter(*window, 15);
+
+  EXPECT_EQ(Shown(), kGoyaShown);
+  EXPECT_EQ(Chosen(), 15);
+  EXPECT_EQ(Selected(), 59);
+  EXPECT_TRUE(SelectionInView());
+  EXPECT_EQ(window->SelectionState().SyncGuard, 0);
+  ExpectHiddenControlsHidden();
+}
+
+TEST_F(MainWindowTest, ATitleClickChoosesThePainterAndKeepsTheTitle) {
+  ClickTitle(*window, 37);
+
+  EXPECT_EQ(Shown(), kLeonardoShown);
+  EXPECT_EQ(Chosen(), 10);
+  EXPECT_EQ(Selected(), 37);
+  EXPECT_EQ(window->SelectionState().SelectedPainting, 63);
+  EXPECT_EQ(window->SelectionState().SyncGuard, 0);
+
+  ClickPainter(*window, 15);
+  EXPECT_EQ(Shown(), kGoyaShown);
+  EXPECT_EQ(Selected(), 59);
+  ExpectHiddenControlsHidden();
+}
+
+TEST_F(MainWindowTest, ACtrlClickOnTheSelectedTitleKeepsItSelected) {
+  ClickTitle(*window, 37);
+  ListBox* list = window->List1[0];
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    list->visualItemRect(list->item(37)).center());
+
+  EXPECT_EQ(Selected(), 37);
+  EXPECT_EQ(Chosen(), 10);
+  EXPECT_EQ(Shown(), kLeonardoShown);
+}
+
+// Keys in the list, each followed by the title the list then selects; -1 where that depends on
+// how many titles a page holds.
+struct ListKeyStep {
+  const char* what;
+  Qt::Key key;
+  int selected;
+};
+
+TEST_F(MainWindowTest, ListKeysSelectLikeClicks) {
+  ClickTitle(*window, 37);
+  const std::vector<ListKeyStep> steps = {
+      {"Down", Qt::Key_Down, 38},         {"Up", Qt::Key_Up, 37},
+      {"End", Qt::Key_End, 69},           {"Home", Qt::Key_Home, 0},
+      {"PageDown", Qt::Key_PageDown, -1}, {"PageUp", Qt::Key_PageUp, 0},
+  };
+  for (const auto& step : steps) {
+    PressKey(step.key);
+    if (step.selected >= 0) {
+      EXPECT_EQ(Selected(), step.selected) << step.what;
+    } else {
+      EXPECT_GT(Selected(), 0) << step.what;
+    }
+    // The painter of the selected title is chosen and shown, as a click on it would.
+    const auto row = catalogue::kPaintings.at(static_cast<std::size_t>(Selected()));
+    const int painter = std::stoi(std::string(row.painter_number));
+    EXPECT_EQ(Chosen(), painter) << step.what;
+    const std::string first_line = "Избран художник: " + window->PainterCaption(painter) + "\r\n";
+    EXPECT_EQ(window->OutputText().rfind(first_line, 0), 0u) << step.what;
+    EXPECT_TRUE(SelectionInView()) << step.what;
+    EXPECT_EQ(window->SelectionState().SyncGuard, 0);
+  }
+}
+
+TEST_F(MainWindowTest, TypingATitlesFirstLettersSelectsIt) {
+  ClickTitle(*window, 0);
+  TypeText(QString::fromUtf8("Мон"));
+
+  EXPECT_EQ(Selected(), 37);
+  EXPECT_EQ(Chosen(), 10);
+  EXPECT_EQ(Shown(), kLeonardoShown);
+}
+
+TEST_F(MainWindowTest, TabGoesFromTheTextToThePainterGroupAndOnToTheList) {
+  ASSERT_EQ(FocusedWidget(), window->Text1[0]);
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedWidget(), window->Option1[0]);
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedWidget(), window->List1[0]);
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedWidget(), window->Text1[0]);
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedWidget(), window->List1[0]);
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedWidget(), window->Option1[0]);
+  // Nothing was chosen on the way.
+  EXPECT_EQ(Chosen(), -1);
+  EXPECT_EQ(window->OutputText(), AssignmentStatement());
+}
+
+TEST_F(MainWindowTest, SpaceChoosesAndArrowsMoveTheChoiceInThePainterGroup) {
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(FocusedWidget(), window->Option1[0]);
+  PressKey(Qt::Key_Space);
+  EXPECT_EQ(Chosen(), 0);
+  EXPECT_EQ(Selected(), 56);
+  EXPECT_EQ(window->OutputText().rfind("Избран художник: Албрехт Дюрер\r\n", 0), 0u);
+
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(FocusedWidget(), window->Option1[1]);
+  EXPECT_EQ(Chosen(), 1);
+  EXPECT_EQ(Selected(), 66);
+
+  PressKey(Qt::Key_Up);
+  EXPECT_EQ(Chosen(), 0);
+  EXPECT_EQ(Selected(), 56);
+
+  // Tab leaves the group for the list, and Shift+Tab comes back to the chosen painter.
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedWidget(), window->List1[0]);
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedWidget(), window->Option1[0]);
+  ExpectHiddenControlsHidden();
+}
+
+TEST_F(MainWindowTest, TabEntersThePainterGroupAtTheChosenPainter) {
+  ClickTitle(*window, 41);  // Иван Шишкин, button 6
+  window->Text1[0]->setFocus();
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedWidget(), window->Option1[6]);
+}
+
+TEST_F(MainWindowTest, TheTextCannotBeChangedByTypingOrPasting) {
+  ClickPainter(*window, 15);
+  window->Text1[0]->setFocus();
+  QApplication::clipboard()->setText("pasted");
+
+  TypeText("typed");
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  PressKey(Qt::Key_Backspace);
+  PressKey(Qt::Key_Delete);
+  PressKey(Qt::Key_Return);
+  PressKey(Qt::Key_Z, Qt::ControlModifier);
+
+  EXPECT_EQ(Shown(), kGoyaShown);
+  EXPECT_EQ(QString::fromStdString(window->OutputText()).replace("\r\n", "\n"), kGoyaShown);
+}
+
+TEST_F(MainWindowTest, TheTextCanBeSelectedAndCopied) {
+  window->Text1[0]->setFocus();
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  PressKey(Qt::Key_C, Qt::ControlModifier);
+
+  EXPECT_EQ(QApplication::clipboard()->text(), Shown());
+}
+
+TEST_F(MainWindowTest, TheLongStatementScrolls) {
+  QScrollBar* bar = window->Text1[0]->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  window->Text1[0]->setFocus();
+  PressKey(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_EQ(window->OutputText(), AssignmentStatement());
+}
+
+TEST(MainWindowLifetime, ClosingTheWindowEndsTheEventLoop) {
+  MainWindow window;
+  window.show();
+  QTimer::singleShot(0, &window, [&window] { window.close(); });
+  QTimer::singleShot(10000, [] { QApplication::exit(2); });  // a hang fails instead of waiting
+
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace kartini::window
