@@ -166,6 +166,46 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPixelRectangle) {
   }
 }
 
+// Every row of the window table, as realised: parent, rectangle, visibility, colour.
+TEST_F(MainWindowTest, TheWindowTableIsRealisedRowByRow) {
+  for (const ControlSpec& spec : kControls) {
+    const auto index = static_cast<std::size_t>(spec.index);
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+      case kLabel:
+        control = window->Label1.at(index);
+        break;
+      case kFrame:
+        control = window->Frame1;
+        break;
+      case kOptionButton:
+        control = window->Option1.at(index);
+        break;
+      case kListBox:
+        control = window->List1.at(index);
+        break;
+      case kTextBox:
+        control = window->Text1.at(index);
+        break;
+    }
+    const std::string row = "row of tab index " + std::to_string(spec.tab_index);
+    ASSERT_NE(control, nullptr) << row;
+    const PixelRect pixels = ToPixels(spec.rect);
+    EXPECT_EQ(control->geometry(), QRect(pixels.left, pixels.top, pixels.width, pixels.height))
+        << row;
+    EXPECT_EQ(control->parentWidget(),
+              spec.parent ? static_cast<QWidget*>(window->Frame1) : window.get())
+        << row;
+    EXPECT_EQ(control->isVisible(), spec.visible) << row;
+    if (spec.background) {
+      const Rgb colour = *spec.background;
+      EXPECT_EQ(control->palette().color(control->backgroundRole()),
+                QColor(colour.red, colour.green, colour.blue))
+          << row;
+    }
+  }
+}
+
 TEST_F(MainWindowTest, CaptionsAndItemsComeFromTheCatalogue) {
   EXPECT_EQ(window->Label1[0]->text(),
             QString::fromUtf8("Изобразително изкуство - художници, картини"));

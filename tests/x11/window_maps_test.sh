@@ -32,7 +32,8 @@ xvfb_pid=$!
 read -r -t 20 -u "$display_fd" display_number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display_number"
 
-"$program" >"$work/program.log" 2>&1 &
+# The program takes no command line: what is not the toolkit's own is ignored.
+"$program" --no-such-option "$work/no-such-file.txt" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 window=
