@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/support/painter_paintings.h"
 
 namespace kartini::catalogue {
 namespace {
@@ -81,38 +85,13 @@ TEST(Catalogue, TextsThatAreEasyToGetWrongAreByteExact) {
   EXPECT_EQ(kPaintings[12].title, "Ваза с 12 слънчогледа");
 }
 
-// Each painter's positions in list order, as the class handout lists them.
-struct PainterPaintings {
-  int painter;
-  std::vector<std::size_t> positions;
-};
-
-const std::vector<PainterPaintings> kExpectedPaintings = {
-    {0, {0, 33, 53, 56}},
-    {1, {4, 26, 30, 42, 66}},
-    {2, {12, 22, 58}},
-    {3, {6, 52, 69}},
-    {4, {3, 13, 29, 34, 46}},
-    {5, {18, 48}},
-    {6, {41}},
-    {7, {9, 21, 23}},
-    {8, {8, 39, 49, 61, 65}},
-    {9, {17, 20, 28, 57}},
-    {10, {7, 16, 25, 37, 44, 54, 63}},
-    {11, {24, 45, 50, 62, 67, 68}},
-    {12, {2, 32, 35, 47, 60}},
-    {13, {10, 19, 38, 55, 64}},
-    {14, {11, 14, 27, 31, 43}},
-    {15, {1, 5, 15, 36, 40, 51, 59}},
-};
-
 TEST(Catalogue, EachPainterHasExactlyTheirPaintings) {
   std::size_t total = 0;
-  for (const auto& expected : kExpectedPaintings) {
-    std::vector<std::size_t> found;
+  for (const auto& expected : kartini::testing::kPainterPaintings) {
+    std::vector<std::int16_t> found;
     for (std::size_t p = 0; p < kPaintings.size(); ++p) {
       if (kPaintings[p].painter_number == std::to_string(expected.painter)) {
-        found.push_back(p);
+        found.push_back(static_cast<std::int16_t>(p));
       }
     }
     EXPECT_EQ(found, expected.positions) << "painter " << expected.painter;

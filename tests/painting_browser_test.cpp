@@ -7,11 +7,13 @@
 
 #include "catalogue/catalogue.h"
 #include "tests/support/fake_catalogue_view.h"
+#include "tests/support/painter_paintings.h"
 
 namespace kartini::browser {
 namespace {
 
 using kartini::testing::FakeCatalogueView;
+using kartini::testing::kPainterPaintings;
 using kartini::testing::ToolkitQuirks;
 
 // The result text, written out in full so that a fault in the logic or in the catalogue shows.
@@ -188,32 +190,8 @@ TEST_P(PaintingBrowserTest, AListClickOnAPositionOutsideTheListChangesNothing) {
 }
 
 // Every painter, chosen right after start-up: the text, the selected last position, the button.
-struct PainterCase {
-  int painter;
-  std::vector<std::int16_t> positions;
-};
-
-const std::vector<PainterCase> kPainterCases = {
-    {0, {0, 33, 53, 56}},
-    {1, {4, 26, 30, 42, 66}},
-    {2, {12, 22, 58}},
-    {3, {6, 52, 69}},
-    {4, {3, 13, 29, 34, 46}},
-    {5, {18, 48}},
-    {6, {41}},
-    {7, {9, 21, 23}},
-    {8, {8, 39, 49, 61, 65}},
-    {9, {17, 20, 28, 57}},
-    {10, {7, 16, 25, 37, 44, 54, 63}},
-    {11, {24, 45, 50, 62, 67, 68}},
-    {12, {2, 32, 35, 47, 60}},
-    {13, {10, 19, 38, 55, 64}},
-    {14, {11, 14, 27, 31, 43}},
-    {15, {1, 5, 15, 36, 40, 51, 59}},
-};
-
 TEST_P(PaintingBrowserTest, EveryPainterShowsTheirPaintingsAndSelectsTheLast) {
-  for (const auto& expected : kPainterCases) {
+  for (const auto& expected : kPainterPaintings) {
     FakeCatalogueView fresh(GetParam());
     PaintingBrowser logic(fresh);
     fresh.Attach(logic);
@@ -234,7 +212,7 @@ TEST_P(PaintingBrowserTest, EveryPainterShowsTheirPaintingsAndSelectsTheLast) {
 }
 
 TEST_P(PaintingBrowserTest, EveryTitleChoosesItsPainterAndStaysSelected) {
-  for (const auto& expected : kPainterCases) {
+  for (const auto& expected : kPainterPaintings) {
     for (auto position : expected.positions) {
       view.UserSelectsTitle(position);
 
