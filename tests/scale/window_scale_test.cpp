@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "tests/scale/window_geometry.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -25,29 +26,12 @@ std::ostream& operator<<(std::ostream& out, const Density& density) {
   return out << density.dots_per_inch << " dpi";
 }
 
-// Where a control shows in the window: its parent's place plus its own, each rounded as the
-// window realises them.
-PixelRect InWindow(const ControlSpec& control, double dots_per_inch) {
-  PixelRect rect = ToPixels(control.rect, dots_per_inch);
-  if (control.parent) {
-    const ControlSpec* parent = FindControl(*control.parent, 0);
-    const PixelRect origin = InWindow(*parent, dots_per_inch);
-    rect.left += origin.left;
-    rect.top += origin.top;
-  }
-  return rect;
-}
-
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-         b.top < a.top + a.height;
-}
-
 std::set<std::pair<std::size_t, std::size_t>> OverlappingPairs(double dots_per_inch) {
   std::set<std::pair<std::size_t, std::size_t>> pairs;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     for (std::size_t j = i + 1; j < kControls.size(); ++j) {
-      if (Overlap(InWindow(kControls[i], dots_per_inch), InWindow(kControls[j], dots_per_inch))) {
+      if (Overlap(InClientArea(kControls[i], dots_per_inch),
+                  InClientArea(kControls[j], dots_per_inch))) {
         pairs.emplace(i, j);
       }
     }
@@ -99,8 +83,8 @@ TEST_P(WindowAtDensity, ControlsInsideTheClientAreaStayInside) {
   const int reference_width = TwipsToPixels(kMainWindow.client_width);
   const int reference_height = TwipsToPixels(kMainWindow.client_height);
   for (const ControlSpec& control : kControls) {
-    const PixelRect reference = InWindow(control, kReferenceDotsPerInch);
-    const PixelRect rect = InWindow(control, density.dots_per_inch);
+    const PixelRect reference = InClientArea(control, kReferenceDotsPerInch);
+    const PixelRect rect = InClientArea(control, density.dots_per_inch);
     EXPECT_EQ(rect.left + rect.width <= density.client_width,
               reference.left + reference.width <= reference_width)
         << "control " << control.index;

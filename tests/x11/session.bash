@@ -23,6 +23,9 @@ trap 'exit 143' TERM INT HUP
 
 x11_scratch=$(mktemp -d)
 at_exit "rm -rf '$x11_scratch'"
+# Qt wants a private runtime folder and warns on every start without one.
+export XDG_RUNTIME_DIR=$x11_scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 start_xvfb() {
   local display_file=$x11_scratch/display
@@ -50,10 +53,9 @@ kartini_pid=
 
 # Extra NAME=VALUE words before the program set its environment.
 start_kartini() {
-  mkdir -p -m 700 "$x11_scratch/runtime"
   env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
     -u QT_ENABLE_HIGHDPI_SCALING -u QT_AUTO_SCREEN_SCALE_FACTOR -u LD_LIBRARY_PATH \
-    XDG_RUNTIME_DIR="$x11_scratch/runtime" "$@" >"$x11_scratch/kartini.log" 2>&1 &
+    "$@" >"$x11_scratch/kartini.log" 2>&1 &
   kartini_pid=$!
   at_exit "kill $kartini_pid; wait $kartini_pid"
 }
