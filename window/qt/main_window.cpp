@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
   painters_ = new QButtonGroup(this);
   painters_->setExclusive(true);
+  std::vector<std::pair<QString, QWidget*>> named_controls;
   for (const ControlSpec& spec : kControls) {
     QWidget* control = CreateControl(spec);
     control->setGeometry(ToQRect(spec.rect));
@@ -87,6 +89,16 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     control->setVisible(spec.visible);
     if (!spec.accessible_name.empty()) {
       control->setAccessibleName(ToQString(spec.accessible_name));
+      named_controls.emplace_back(ToQString(spec.accessible_name), control);
+    }
+  }
+  // A label that shows a control's accessible name is that control's visible label; as its buddy,
+  // screen readers can tell which control it names.
+  for (QLabel* label : Label1) {
+    for (const auto& [name, control] : named_controls) {
+      if (label->text() == name) {
+        label->setBuddy(control);
+      }
     }
   }
 

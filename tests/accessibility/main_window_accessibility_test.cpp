@@ -1,0 +1,266 @@
+// What a screen reader learns of the main window through Qt's accessibility interfaces, and how
+// far the keyboard alone gets: every control by a name, role and state that make sense, hidden
+// controls kept out, and Tab going from the text box to the painter group and on to the list.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "window/qt/list_box.h"
+#include "window/qt/main_window.h"
+#include "window/window_layout.h"
+
+namespace kartini::window {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int PainterOf(const catalogue::PaintingRow& painting) {
+  return std::stoi(std::string(painting.painter_number));
+}
+
+QAccessibleInterface* Accessible(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+class AccessibleMainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  // What the painting list reports as selected: the titles of its selected cells.
+  QStringList SelectedTitles() const {
+    QStringList titles;
+    for (QAccessibleInterface* cell : Accessible(List())->tableInterface()->selectedCells()) {
+      titles << cell->text(QAccessible::Name);
+    }
+    return titles;
+  }
+
+  QListWidget* List() const { return window_->List1[0]; }
+
+  // On the round mark, which takes a click whatever the caption's length.
+  void ClickPainter(std::size_t number) {
+    QRadioButton* button = window_->Option1.at(number);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  }
+
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(AccessibleMainWindow, PainterButtonsAreRadioButtonsNamedByTheirCaptions) {
+  for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
+    QAccessibleInterface* button = Accessible(window_->Option1[number]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::RadioButton);
+    EXPECT_EQ(button->text(QAccessible::Name).trimmed(),
+              ToQString(catalogue::kPainterCaptions[number]).trimmed());
+    EXPECT_TRUE(button->state().checkable);
+    EXPECT_FALSE(button->state().checked) << "no painter is chosen at start";
+  }
+}
+
+TEST_F(AccessibleMainWindow, OnlyTheChosenPainterIsChecked) {
+  ClickPainter(5);
+  ClickPainter(12);
+  for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
+    EXPECT_EQ(Accessible(window_->Option1[number])->state().checked, number == 12)
+        << "painter " << number;
+  }
+}
+
+TEST_F(AccessibleMainWindow, PainterGroupIsAGroupingNamedByItsCaption) {
+  QAccessibleInterface* frame = Accessible(window_->Frame1);
+  EXPECT_EQ(frame->role(), QAccessible::Grouping);
+  EXPECT_EQ(frame->text(QAccessible::Name), window_->Frame1->title());
+  EXPECT_EQ(frame->childCount(), static_cast<int>(catalogue::kPainterCount));
+}
+
+TEST_F(AccessibleMainWindow, LabelsAreStaticTextWithTheirCaptions) {
+  for (QLabel* label : window_->Label1) {
+    QAccessibleInterface* accessible = Accessible(label);
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
+    EXPECT_FALSE(accessible->state().focusable);
+  }
+}
+
+TEST_F(AccessibleMainWindow, PaintingListIsNamedAfterTheLabelAboveIt) {
+  QAccessibleInterface* list = Accessible(List());
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(list->text(QAccessible::Name), window_->Label1[1]->text());
+  // The label says which control it names, for readers that follow relations.
+  const auto labelled = Accessible(window_->Label1[1])->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.front().first->object(), List());
+}
+
+TEST_F(AccessibleMainWindow, PaintingListReportsTheSelectedTitle) {
+  EXPECT_TRUE(SelectedTitles().isEmpty()) << "no title is selected at start";
+
+  ClickPainter(5);
+  const std::int16_t selected = window_->SelectedPosition();
+  ASSERT_GE(selected, 0);
+  const QString title = ToQString(catalogue::kPaintings[static_cast<std::size_t>(selected)].title);
+  EXPECT_EQ(SelectedTitles(), QStringList{title});
+  QAccessibleInterface* item = Accessible(List())->child(selected);
+  EXPECT_EQ(item->role(), QAccessible::ListItem);
+  EXPECT_EQ(item->text(QAccessible::Name), title);
+  EXPECT_TRUE(item->state().selected);
+}
+
+TEST_F(AccessibleMainWindow, TextBoxHasAShortNameAndReadsOutItsText) {
+  QAccessibleInterface* box = Accessible(window_->Text1[0]);
+  EXPECT_EQ(box->role(), QAccessible::EditableText);
+  EXPECT_EQ(box->text(QAccessible::Name), ToQString(FindControl(kText1, 0)->accessible_name));
+  EXPECT_LE(box->text(QAccessible::Name).size(), 20) << "a name, not the content";
+  EXPECT_TRUE(box->state().readOnly);
+  EXPECT_TRUE(box->state().multiLine);
+
+  QAccessibleTextInterface* text = box->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->text(0, text->characterCount())
+                  .startsWith(ToQString(kAssignmentStatementLines.front())));
+
+  ClickPainter(15);
+  EXPECT_TRUE(text->text(0, text->characterCount())
+                  .startsWith(QStringLiteral("Избран художник: Франсиско Гоя\nКартини:\n")));
+}
+
+TEST_F(AccessibleMainWindow, HiddenControlsAreNotAnnounced) {
+  std::set<QObject*> shown;
+  std::set<QObject*> hidden;
+  for (const ControlSpec& control : kControls) {
+    if (control.parent) {
+      continue;  // the buttons lie inside the frame
+    }
+    QObject* widget = nullptr;
+    const auto index = static_cast<std::size_t>(control.index);
+    switch (control.name) {
+      case kLabel1:
+        widget = window_->Label1.at(index);
+        break;
+      case kFrame1:
+        widget = window_->Frame1;
+        break;
+      case kList1:
+        widget = window_->List1.at(index);
+        break;
+      case kText1:
+        widget = window_->Text1.at(index);
+        break;
+      case kOption1:
+        break;
+    }
+    (control.visible ? shown : hidden).insert(widget);
+  }
+  ASSERT_EQ(hidden.size(), 2u);
+
+  std::set<QObject*> announced;
+  QAccessibleInterface* window = Accessible(window_.get());
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (!child->state().invisible) {
+      announced.insert(child->object());
+    }
+  }
+  EXPECT_EQ(announced, shown);
+  for (QObject* control : hidden) {
+    EXPECT_TRUE(Accessible(control)->state().invisible);
+    EXPECT_FALSE(Accessible(control)->state().focusable);
+  }
+}
+
+// One key press and what has the keyboard focus after it.
+struct KeyStep {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* focus;   // "text", "list" or "painter N"
+  int chosen_painter;  // -1: none
+};
+
+class KeyboardOnly : public AccessibleMainWindow {
+ protected:
+  QString Focused() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == window_->Text1[0]) {
+      return QStringLiteral("text");
+    }
+    if (focus == List()) {
+      return QStringLiteral("list");
+    }
+    for (std::size_t number = 0; number < window_->Option1.size(); ++number) {
+      if (focus == window_->Option1[number]) {
+        return QStringLiteral("painter %1").arg(number);
+      }
+    }
+    return QStringLiteral("something else");
+  }
+
+  int ChosenPainter() const {
+    for (std::size_t number = 0; number < window_->Option1.size(); ++number) {
+      if (Accessible(window_->Option1[number])->state().checked) {
+        return static_cast<int>(number);
+      }
+    }
+    return -1;
+  }
+
+  void Press(const std::vector<KeyStep>& steps) {
+    ASSERT_EQ(Focused(), QStringLiteral("text")) << "the text box has the focus at start";
+    ASSERT_TRUE(Accessible(window_->Text1[0])->state().focused);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const KeyStep& step = steps[i];
+      QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+      EXPECT_EQ(Focused(), QString::fromLatin1(step.focus)) << "after key " << i + 1;
+      EXPECT_TRUE(Accessible(QApplication::focusWidget())->state().focused)
+          << "after key " << i + 1;
+      EXPECT_EQ(ChosenPainter(), step.chosen_painter) << "after key " << i + 1;
+    }
+  }
+};
+
+TEST_F(KeyboardOnly, TabVisitsTheTextBoxThePainterGroupAndTheList) {
+  Press({{Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
+         {Qt::Key_Tab, Qt::NoModifier, "list", -1},
+         {Qt::Key_Tab, Qt::NoModifier, "text", -1},
+         {Qt::Key_Backtab, Qt::ShiftModifier, "list", -1},
+         {Qt::Key_Backtab, Qt::ShiftModifier, "painter 0", -1},
+         {Qt::Key_Backtab, Qt::ShiftModifier, "text", -1}});
+}
+
+TEST_F(KeyboardOnly, ChoosesAPainterAndComesBackToTheChosenOne) {
+  Press({{Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
+         {Qt::Key_Down, Qt::NoModifier, "painter 1", -1},
+         {Qt::Key_Down, Qt::NoModifier, "painter 2", -1},
+         {Qt::Key_Space, Qt::NoModifier, "painter 2", 2},
+         {Qt::Key_Down, Qt::NoModifier, "painter 3", 3},
+         {Qt::Key_Tab, Qt::NoModifier, "list", 3},
+         {Qt::Key_Tab, Qt::NoModifier, "text", 3},
+         {Qt::Key_Tab, Qt::NoModifier, "painter 3", 3}});
+}
+
+TEST_F(KeyboardOnly, ChoosesAPaintingInTheList) {
+  Press({{Qt::Key_Backtab, Qt::ShiftModifier, "list", -1},
+         {Qt::Key_End, Qt::NoModifier, "list", PainterOf(catalogue::kPaintings.back())},
+         {Qt::Key_Home, Qt::NoModifier, "list", PainterOf(catalogue::kPaintings.front())}});
+  EXPECT_EQ(SelectedTitles(), QStringList{ToQString(catalogue::kPaintings.front().title)});
+}
+
+}  // namespace
+}  // namespace kartini::window
