@@ -149,24 +149,7 @@ TEST_F(AccessibleMainWindow, HiddenControlsAreNotAnnounced) {
     if (control.parent) {
       continue;  // the buttons lie inside the frame
     }
-    QObject* widget = nullptr;
-    const auto index = static_cast<std::size_t>(control.index);
-    switch (control.name) {
-      case kLabel1:
-        widget = window_->Label1.at(index);
-        break;
-      case kFrame1:
-        widget = window_->Frame1;
-        break;
-      case kList1:
-        widget = window_->List1.at(index);
-        break;
-      case kText1:
-        widget = window_->Text1.at(index);
-        break;
-      case kOption1:
-        break;
-    }
+    QObject* widget = window_->Control(control);
     (control.visible ? shown : hidden).insert(widget);
   }
   ASSERT_EQ(hidden.size(), 2u);

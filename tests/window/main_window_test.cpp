@@ -169,25 +169,7 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPixelRectangle) {
 // Every row of the window table, as realised: parent, rectangle, visibility, colour.
 TEST_F(MainWindowTest, TheWindowTableIsRealisedRowByRow) {
   for (const ControlSpec& spec : kControls) {
-    const auto index = static_cast<std::size_t>(spec.index);
-    QWidget* control = nullptr;
-    switch (spec.kind) {
-      case kLabel:
-        control = window->Label1.at(index);
-        break;
-      case kFrame:
-        control = window->Frame1;
-        break;
-      case kOptionButton:
-        control = window->Option1.at(index);
-        break;
-      case kListBox:
-        control = window->List1.at(index);
-        break;
-      case kTextBox:
-        control = window->Text1.at(index);
-        break;
-    }
+    QWidget* control = window->Control(spec);
     const std::string row = "row of tab index " + std::to_string(spec.tab_index);
     ASSERT_NE(control, nullptr) << row;
     const PixelRect pixels = ToPixels(spec.rect);

@@ -19,6 +19,8 @@ run_exit_commands() {
 }
 
 trap run_exit_commands EXIT
+# Window titles and captions are UTF-8; the tools must not print them as octal escapes.
+export LC_ALL=C.UTF-8
 trap 'exit 143' TERM INT HUP
 
 x11_scratch=$(mktemp -d)

@@ -5,51 +5,23 @@
 #   window_maps_test.sh PROGRAM
 set -euo pipefail
 program=$1
-screen_width=1024
-screen_height=768
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number to the descriptor it is given.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 -u "$display_fd" display_number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display_number"
-
+start_xvfb
 # The program takes no command line: what is not the toolkit's own is ignored.
-"$program" --no-such-option "$work/no-such-file.txt" >"$work/program.log" 2>&1 &
-program_pid=$!
-
-window=
-for _ in $(seq 1 200); do
-  window=$(xdotool search --onlyvisible --class '^kartini$' 2>/dev/null | head -n 1 || true)
-  [[ -n $window ]] && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/program.log")"
-  sleep 0.05
-done
-[[ -n $window ]] || fail "no window was mapped within 10 s"
+start_kartini "$program" --no-such-option no-such-file.txt
+read -r window size < <(wait_for_window) || fail "no window"
 
 info=$(xwininfo -id "$window")
 field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
-[[ $(field Width) == 461 && $(field Height) == 421 ]] ||
-  fail "client area is $(field Width) x $(field Height), not 461 x 421"
-[[ $(field 'Map State') == IsViewable ]] || fail "window is not viewable"
+[[ $size == 461x421 ]] || fail "client area is $size, not 461x421"
+screen_width=$(xwininfo -root | sed -n 's/^ *Width: *//p')
+screen_height=$(xwininfo -root | sed -n 's/^ *Height: *//p')
 expected_x=$(((screen_width - 461) / 2))
 expected_y=$(((screen_height - 421) / 2))
 [[ $(field 'Absolute upper-left X') == "$expected_x" &&

@@ -172,6 +172,23 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec) {
   return nullptr;
 }
 
+QWidget* MainWindow::Control(const ControlSpec& spec) const {
+  const auto index = static_cast<std::size_t>(spec.index);
+  switch (spec.name) {
+    case kLabel1:
+      return Label1.at(index);
+    case kFrame1:
+      return Frame1;
+    case kOption1:
+      return Option1.at(index);
+    case kList1:
+      return List1.at(index);
+    case kText1:
+      return Text1.at(index);
+  }
+  return nullptr;
+}
+
 void MainWindow::SetTabOrder() {
   std::vector<const ControlSpec*> order;
   for (const ControlSpec& spec : kControls) {
@@ -182,22 +199,10 @@ void MainWindow::SetTabOrder() {
 
   QWidget* previous = nullptr;
   for (const ControlSpec* spec : order) {
-    QWidget* control = nullptr;
-    const auto index = static_cast<std::size_t>(spec->index);
-    switch (spec->kind) {
-      case kLabel:
-      case kFrame:
-        continue;  // they take no focus
-      case kOptionButton:
-        control = Option1.at(index);
-        break;
-      case kListBox:
-        control = List1.at(index);
-        break;
-      case kTextBox:
-        control = Text1.at(index);
-        break;
+    if (spec->kind == kLabel || spec->kind == kFrame) {
+      continue;  // they take no focus
     }
+    QWidget* control = Control(*spec);
     if (!spec->visible) {
       control->setFocusPolicy(Qt::NoFocus);
       continue;

@@ -32,6 +32,9 @@ class MainWindow : public QWidget, public browser::CatalogueView {
 
   const browser::SelectionState& SelectionState() const { return browser_.State(); }
 
+  // The control that a row of the window table describes.
+  QWidget* Control(const ControlSpec& spec) const;
+
   // CatalogueView
   std::int16_t PaintingCount() const override;
   std::string PaintingTitle(std::int16_t position) const override;
