@@ -277,6 +277,17 @@ TEST_F(MainWindowTest, APainterClickShowsThePaintingsAndSelectsTheLast) {
   ExpectHiddenControlsHidden();
 }
 
+TEST_F(MainWindowTest, AClickAnywhereOnAPainterButtonChoosesIt) {
+  // Beside the short caption "Рафаело", at the button's right end.
+  QRadioButton* button = window->Option1[12];
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(button->width() - 3, button->height() / 2));
+
+  EXPECT_EQ(Chosen(), 12);
+  EXPECT_EQ(Selected(), 60);
+  EXPECT_EQ(window->OutputText().rfind("Избран художник: Рафаело\r\n", 0), 0u);
+}
+
 TEST_F(MainWindowTest, ATitleClickChoosesThePainterAndKeepsTheTitle) {
   ClickTitle(*window, 37);
 

@@ -16,6 +16,7 @@
 
 #include "catalogue/catalogue.h"
 #include "window/qt/list_box.h"
+#include "window/qt/option_button.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -134,7 +135,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec) {
       return Frame1;
     }
     case kOptionButton: {
-      auto* button = new QRadioButton(ToQString(spec.caption), parent);
+      auto* button = new OptionButton(ToQString(spec.caption), parent);
       painters_->addButton(button, spec.index);
       Option1.at(index) = button;
       return button;
