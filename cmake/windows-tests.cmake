@@ -22,3 +22,11 @@ configure_file(${PROJECT_SOURCE_DIR}/tests/win32/run-under-wine.in
                                 WORLD_READ WORLD_EXECUTE)
 set(KARTINI_RUN_UNDER_WINE ${CMAKE_BINARY_DIR}/wine/run-under-wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KARTINI_RUN_UNDER_WINE})
+
+# The prefix is made while building, so that no test waits the quarter of a minute it takes.
+add_custom_command(
+  OUTPUT ${KARTINI_WINE_PREFIX}/system.reg
+  COMMAND ${KARTINI_RUN_UNDER_WINE}
+  COMMENT "Making the Wine prefix for the tests"
+  VERBATIM)
+add_custom_target(kartini_wine_prefix ALL DEPENDS ${KARTINI_WINE_PREFIX}/system.reg)

@@ -114,6 +114,21 @@ TEST_F(Win32MainWindowTest, ControlsTakeTheirColoursFromTheTable) {
   DeleteDC(dc);
 }
 
+TEST_F(Win32MainWindowTest, EveryControlWritesInTimesNewRoman12PointCyrillic) {
+  for (const ControlSpec& spec : kControls) {
+    SCOPED_TRACE(ControlId(spec.name, spec.index));
+    const auto font =
+        reinterpret_cast<HFONT>(SendMessageW(Control(spec.name, spec.index), WM_GETFONT, 0, 0));
+    LOGFONTW asked = {};
+    ASSERT_NE(GetObjectW(font, sizeof(asked), &asked), 0);
+    EXPECT_EQ(ToUtf8(asked.lfFaceName), kMainWindow.font.family);
+    EXPECT_EQ(asked.lfHeight, -MulDiv(kMainWindow.font.points, ScreenDotsPerInch(), 72));
+    EXPECT_EQ(asked.lfWeight, kMainWindow.font.weight);
+    EXPECT_EQ(asked.lfCharSet, kMainWindow.font.charset);
+    EXPECT_FALSE(asked.lfItalic || asked.lfUnderline || asked.lfStrikeOut);
+  }
+}
+
 TEST_F(Win32MainWindowTest, ListsAndTextBoxesHoldTheirContent) {
   EXPECT_EQ(window.PaintingCount(), 70);
   EXPECT_EQ(window.PaintingTitle(30), "Ла Гулю в \"Мулен Руж\"");
