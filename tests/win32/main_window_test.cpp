@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tests/win32/expected_results.h"
+#include "tests/support/expected_results.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"

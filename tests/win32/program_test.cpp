@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "tests/support/expected_results.h"
 #include "tests/win32/eventually.h"
-#include "tests/win32/expected_results.h"
 #include "tests/win32/running_program.h"
 #include "tests/win32/user_input.h"
 #include "window/win32/wide_text.h"

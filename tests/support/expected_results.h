@@ -1,5 +1,5 @@
-// Result texts of the Windows window tests, written out in full so that a fault anywhere between
-// the catalogue and the text box shows.
+// Result texts of the tests, written out in full so that a fault anywhere between the catalogue
+// and the text box shows.
 #pragma once
 
 #include <string>
