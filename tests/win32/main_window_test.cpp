@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/expected_results.h"
@@ -24,6 +25,13 @@ int ScreenDotsPerInch() {
   const int dots_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
   return dots_per_inch;
+}
+
+// The dpi this run is meant to see: the tests run once at the usual 96, and once more with the
+// system set to 144.
+int ExpectedDotsPerInch() {
+  const char* dots_per_inch = std::getenv("KARTINI_DPI");
+  return dots_per_inch != nullptr ? std::atoi(dots_per_inch) : 96;
 }
 
 class Win32MainWindowTest : public ::testing::Test {
@@ -55,6 +63,27 @@ class Win32MainWindowTest : public ::testing::Test {
   // take down again.
   MainWindow window{GetModuleHandleW(nullptr)};
 };
+
+TEST_F(Win32MainWindowTest, TheClientAreaIs461By421At96DpiAndGrowsWithTheSystemsDpi) {
+  struct ClientSize {
+    int dots_per_inch;
+    LONG width;
+    LONG height;
+  };
+  constexpr ClientSize kSizes[] = {{96, 461, 421}, {144, 692, 632}};
+  const int dots_per_inch = ScreenDotsPerInch();
+  ASSERT_EQ(dots_per_inch, ExpectedDotsPerInch()) << "the system's dpi was not set";
+  RECT client = {};
+  GetClientRect(window.Handle(), &client);
+  for (const ClientSize& size : kSizes) {
+    if (size.dots_per_inch == dots_per_inch) {
+      EXPECT_EQ(client.right, size.width);
+      EXPECT_EQ(client.bottom, size.height);
+      return;
+    }
+  }
+  FAIL() << "no size known for " << dots_per_inch << " dpi";
+}
 
 TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) {
   const int dots_per_inch = ScreenDotsPerInch();
