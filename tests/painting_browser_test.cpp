@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/support/expected_results.h"
 #include "tests/support/fake_catalogue_view.h"
 #include "tests/support/painter_paintings.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 using kartini::testing::FakeCatalogueView;
 using kartini::testing::kPainterPaintings;
+using kartini::testing::kGoyaResult;
+using kartini::testing::kLeonardoResult;
 using kartini::testing::ToolkitQuirks;
 
 // The result text, written out in full so that a fault in the logic or in the catalogue shows.
@@ -24,28 +27,6 @@ std::string Result(const std::string& caption, const std::vector<std::string>& t
   }
   return text;
 }
-
-const std::string kGoyaResult =
-    "Избран художник: Франсиско Гоя\r\n"
-    "Картини:\r\n"
-    "Атаката на мемелюците\r\n"
-    "Бедствията на войната\r\n"
-    "Голата маха\r\n"
-    "Момчета с хрътки\r\n"
-    "Облечената маха\r\n"
-    "Разстрел\r\n"
-    "Семейството на Карлос IV\r\n";
-
-const std::string kLeonardoResult =
-    "Избран художник: Леонардо да Винчи\r\n"
-    "Картини:\r\n"
-    "Благовещение\r\n"
-    "Дамата с хермелина\r\n"
-    "Йоан Кръстител\r\n"
-    "Мона Лиза\r\n"
-    "Поклонението на влъхвите\r\n"
-    "Св. Анна с мадоната и младенеца\r\n"
-    "Тайната вечеря\r\n";
 
 std::string QuirksName(const ::testing::TestParamInfo<ToolkitQuirks>& info) {
   return std::string(info.param.reclick_chosen_button ? "Reclick" : "NoReclick") +

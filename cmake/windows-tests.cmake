@@ -1,0 +1,32 @@
+# What the Windows build's tests need: GoogleTest compiled for Windows from Debian's sources, and
+# Wine to run the test programs on this Linux machine.
+
+set(KARTINI_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+if(NOT EXISTS ${KARTINI_GOOGLETEST_SOURCE}/CMakeLists.txt)
+  message(FATAL_ERROR "No GoogleTest sources in ${KARTINI_GOOGLETEST_SOURCE}: "
+                      "run scripts/setup test (Debian package googletest)")
+endif()
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${KARTINI_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# GoogleTest's own build names its targets GTest::gtest and GTest::gtest_main, as the installed
+# package does.
+
+# Every test program of this build runs through this script, which starts it under Wine in a
+# Wine prefix of the build's own; CTest and GoogleTest's test discovery both use it.
+find_program(KARTINI_WINE wine REQUIRED)
+set(KARTINI_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
+configure_file(${PROJECT_SOURCE_DIR}/tests/win32/run-under-wine.in
+               ${CMAKE_BINARY_DIR}/wine/run-under-wine @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE)
+set(KARTINI_RUN_UNDER_WINE ${CMAKE_BINARY_DIR}/wine/run-under-wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${KARTINI_RUN_UNDER_WINE})
+
+# The prefix is made while building, so that no test waits the quarter of a minute it takes.
+add_custom_command(
+  OUTPUT ${KARTINI_WINE_PREFIX}/system.reg
+  COMMAND ${KARTINI_RUN_UNDER_WINE}
+  COMMENT "Making the Wine prefix for the tests"
+  VERBATIM)
+add_custom_target(kartini_wine_prefix ALL DEPENDS ${KARTINI_WINE_PREFIX}/system.reg)

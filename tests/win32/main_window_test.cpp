@@ -1,0 +1,257 @@
+// The Win32 window in the test's own process: built from the window table, and raising the two
+// clicks into the selection logic with the timing the logic relies on. The list's notification is
+// sent exactly as a list box sends it to its parent.
+#include "window/win32/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/expected_results.h"
+#include "window/win32/control_ids.h"
+#include "window/win32/wide_text.h"
+#include "window/window_layout.h"
+
+namespace kartini::window {
+namespace {
+
+using kartini::testing::kGoyaResult;
+using kartini::testing::kLeonardoResult;
+using kartini::testing::kShishkinResult;
+
+int ScreenDotsPerInch() {
+  HDC screen = GetDC(nullptr);
+  const int dots_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dots_per_inch;
+}
+
+// The dpi this run is meant to see: the tests run once at the usual 96, and once more with the
+// system set to 144.
+int ExpectedDotsPerInch() {
+  const char* dots_per_inch = std::getenv("KARTINI_DPI");
+  return dots_per_inch != nullptr ? std::atoi(dots_per_inch) : 96;
+}
+
+class Win32MainWindowTest : public ::testing::Test {
+ protected:
+  HWND Control(ControlName name, int index) const {
+    return GetDlgItem(window.Handle(), ControlId(name, index));
+  }
+  int ChosenPainter() const {
+    int chosen = -1;
+    for (int k = 0; k < 16; ++k) {
+      if (SendMessageW(Control(kOption1, k), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        EXPECT_EQ(chosen, -1) << "two painters chosen";
+        chosen = k;
+      }
+    }
+    return chosen;
+  }
+  // What a list box does when the user moves its selection: select, then tell the parent.
+  void UserSelects(std::int16_t position) {
+    HWND list = Control(kList1, 0);
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(position), 0);
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(ControlId(kList1, 0), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+  }
+  // What an option button does when the user clicks it.
+  void UserClicks(int painter) { SendMessageW(Control(kOption1, painter), BM_CLICK, 0, 0); }
+
+  // Not shown: nothing here needs the screen, and a window that was shown takes Wine a moment to
+  // take down again.
+  MainWindow window{GetModuleHandleW(nullptr)};
+};
+
+TEST_F(Win32MainWindowTest, TheClientAreaIs461By421At96DpiAndGrowsWithTheSystemsDpi) {
+  struct ClientSize {
+    int dots_per_inch;
+    LONG width;
+    LONG height;
+  };
+  constexpr ClientSize kSizes[] = {{96, 461, 421}, {144, 692, 632}};
+  const int dots_per_inch = ScreenDotsPerInch();
+  ASSERT_EQ(dots_per_inch, ExpectedDotsPerInch()) << "the system's dpi was not set";
+  RECT client = {};
+  GetClientRect(window.Handle(), &client);
+  for (const ClientSize& size : kSizes) {
+    if (size.dots_per_inch == dots_per_inch) {
+      EXPECT_EQ(client.right, size.width);
+      EXPECT_EQ(client.bottom, size.height);
+      return;
+    }
+  }
+  FAIL() << "no size known for " << dots_per_inch << " dpi";
+}
+
+TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) {
+  const int dots_per_inch = ScreenDotsPerInch();
+  RECT client = {};
+  GetClientRect(window.Handle(), &client);
+  EXPECT_EQ(client.right, TwipsToPixels(kMainWindow.client_width, dots_per_inch));
+  EXPECT_EQ(client.bottom, TwipsToPixels(kMainWindow.client_height, dots_per_inch));
+
+  for (const ControlSpec& spec : kControls) {
+    SCOPED_TRACE(ToUtf8(L"control id ") + std::to_string(ControlId(spec.name, spec.index)));
+    HWND control = Control(spec.name, spec.index);
+    ASSERT_NE(control, nullptr);
+    TwipsRect twips = spec.rect;
+    if (spec.parent) {
+      twips.left += FindControl(*spec.parent, 0)->rect.left;
+      twips.top += FindControl(*spec.parent, 0)->rect.top;
+    }
+    RECT rect = {};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ((PixelRect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
+              ToPixels(twips, dots_per_inch));
+    EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, spec.visible);
+    if (!spec.caption.empty()) {
+      wchar_t caption[256] = {};
+      GetWindowTextW(control, caption, 256);
+      EXPECT_EQ(ToUtf8(caption), spec.caption);
+    }
+  }
+}
+
+TEST_F(Win32MainWindowTest, ControlsTakeTheirColoursFromTheTable) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const ControlSpec& spec : kControls) {
+    if (!spec.background) {
+      continue;
+    }
+    SCOPED_TRACE(ControlId(spec.name, spec.index));
+    // Labels, the frame and option buttons all ask for their colours as statics do.
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(window.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(Control(spec.name, spec.index))));
+    LOGBRUSH painted = {};
+    ASSERT_NE(GetObjectW(brush, sizeof(painted), &painted), 0);
+    const COLORREF wanted =
+        RGB(spec.background->red, spec.background->green, spec.background->blue);
+    EXPECT_EQ(painted.lbColor, wanted);
+    EXPECT_EQ(GetBkColor(dc), wanted);
+  }
+  // The locked text box keeps an edit field's colour rather than a static's grey.
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(window.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(Control(kText1, 0))));
+  LOGBRUSH painted = {};
+  ASSERT_NE(GetObjectW(brush, sizeof(painted), &painted), 0);
+  EXPECT_EQ(painted.lbColor, GetSysColor(COLOR_WINDOW));
+  DeleteDC(dc);
+}
+
+TEST_F(Win32MainWindowTest, EveryControlWritesInTimesNewRoman12PointCyrillic) {
+  for (const ControlSpec& spec : kControls) {
+    SCOPED_TRACE(ControlId(spec.name, spec.index));
+    const auto font =
+        reinterpret_cast<HFONT>(SendMessageW(Control(spec.name, spec.index), WM_GETFONT, 0, 0));
+    LOGFONTW asked = {};
+    ASSERT_NE(GetObjectW(font, sizeof(asked), &asked), 0);
+    EXPECT_EQ(ToUtf8(asked.lfFaceName), kMainWindow.font.family);
+    EXPECT_EQ(asked.lfHeight, -MulDiv(kMainWindow.font.points, ScreenDotsPerInch(), 72));
+    EXPECT_EQ(asked.lfWeight, kMainWindow.font.weight);
+    EXPECT_EQ(asked.lfCharSet, kMainWindow.font.charset);
+    EXPECT_FALSE(asked.lfItalic || asked.lfUnderline || asked.lfStrikeOut);
+  }
+}
+
+TEST_F(Win32MainWindowTest, ListsAndTextBoxesHoldTheirContent) {
+  EXPECT_EQ(window.PaintingCount(), 70);
+  EXPECT_EQ(window.PaintingTitle(30), "Ла Гулю в \"Мулен Руж\"");
+  EXPECT_EQ(window.PainterNumberText(37), "10");
+  EXPECT_EQ(SendMessageW(Control(kList1, 1), LB_GETCOUNT, 0, 0), 70);
+  EXPECT_EQ(window.PainterCaption(2), "Винсент ван Гог ");
+  EXPECT_EQ(window.OutputText(), AssignmentStatement());
+  wchar_t quotation[512] = {};
+  GetWindowTextW(Control(kText1, 1), quotation, 512);
+  EXPECT_EQ(ToUtf8(quotation), Quotation());
+  EXPECT_EQ(window.SelectedPosition(), -1);
+  EXPECT_EQ(ChosenPainter(), -1);
+}
+
+TEST_F(Win32MainWindowTest, TheTextBoxGivesBackExactlyWhatWasWritten) {
+  const std::string text = "Избран художник: Винсент ван Гог \r\nКартини:\r\n\"Мулен Руж\"\r\n";
+  window.SetOutputText(text);
+  EXPECT_EQ(window.OutputText(), text);
+  EXPECT_TRUE(GetWindowLongW(Control(kText1, 0), GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(Win32MainWindowTest, SelectPositionRaisesTheListClickBeforeReturningOnlyOnAChange) {
+  window.SelectPosition(37);  // Мона Лиза
+  EXPECT_EQ(window.OutputText(), kLeonardoResult);
+  EXPECT_EQ(ChosenPainter(), 10);
+  EXPECT_EQ(window.SelectedPosition(), 37);
+  EXPECT_EQ(window.SelectionState().SelectedPainting, 63);
+
+  window.SetOutputText("marker\r\n");
+  window.SelectPosition(37);
+  EXPECT_EQ(window.OutputText(), "marker\r\n") << "the unchanged selection raised a click";
+
+  window.SelectPosition(41);
+  EXPECT_EQ(window.OutputText(), kShishkinResult);
+  EXPECT_EQ(ChosenPainter(), 6);
+}
+
+TEST_F(Win32MainWindowTest, ChoosingAPainterFromTheProgramRaisesNothing) {
+  window.ChoosePainter(3);
+  EXPECT_EQ(ChosenPainter(), 3);
+  window.ChoosePainter(5);
+  EXPECT_EQ(ChosenPainter(), 5);
+  EXPECT_EQ(window.OutputText(), AssignmentStatement());
+  EXPECT_EQ(window.SelectedPosition(), -1);
+}
+
+TEST_F(Win32MainWindowTest, AButtonClickShowsThePainterAndMovesTheListOnce) {
+  UserClicks(15);
+  EXPECT_EQ(window.OutputText(), kGoyaResult);
+  EXPECT_EQ(window.SelectedPosition(), 59);
+  EXPECT_EQ(ChosenPainter(), 15);
+
+  // Clicking the chosen button again is no new choice.
+  window.SetOutputText("marker\r\n");
+  UserClicks(15);
+  EXPECT_EQ(window.OutputText(), "marker\r\n");
+}
+
+TEST_F(Win32MainWindowTest, AUserChangeOfTheListChoosesThePainterAndKeepsTheTitle) {
+  UserClicks(15);
+  UserSelects(37);
+  EXPECT_EQ(window.OutputText(), kLeonardoResult);
+  EXPECT_EQ(ChosenPainter(), 10);
+  EXPECT_EQ(window.SelectedPosition(), 37);
+
+  // A list box also notifies when a click leaves the selection where it was.
+  window.SetOutputText("marker\r\n");
+  UserSelects(37);
+  EXPECT_EQ(window.OutputText(), "marker\r\n");
+}
+
+TEST_F(Win32MainWindowTest, TabStopsAreTheTextBoxThePainterGroupAndTheList) {
+  HWND dialog = window.Handle();
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 0));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kOption1, 0), FALSE), Control(kList1, 0));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), FALSE), Control(kText1, 0));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), TRUE), Control(kList1, 0));
+
+  // Once a painter is chosen, Tab enters the group at the chosen button.
+  UserClicks(7);
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 7));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), TRUE), Control(kOption1, 7));
+  window.ChoosePainter(12);
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 12));
+}
+
+TEST_F(Win32MainWindowTest, ArrowKeysWalkAllSixteenPainterButtonsInOrder) {
+  HWND dialog = window.Handle();
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(GetNextDlgGroupItem(dialog, Control(kOption1, k), FALSE),
+              Control(kOption1, (k + 1) % 16))
+        << "after button " << k;
+  }
+}
+
+}  // namespace
+}  // namespace kartini::window

@@ -1,0 +1,176 @@
+// What kartini.exe carries besides its code: the icon made from the program's XPM art, the
+// version record and the manifest, read back with the calls Explorer itself uses.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/win32/running_program.h"
+#include "window/win32/resource_ids.h"
+#include "window/win32/wide_text.h"
+#include "window/window_layout.h"
+
+namespace kartini::testing {
+namespace {
+
+#include "window/kartini_icon.xpm"
+
+// An icon group as it is stored in a program file's resources.
+#pragma pack(push, 2)
+struct GroupIconEntry {
+  BYTE width;
+  BYTE height;
+  BYTE colour_count;
+  BYTE reserved;
+  WORD planes;
+  WORD bit_count;
+  DWORD bytes;
+  WORD icon_id;
+};
+struct GroupIconHeader {
+  WORD reserved;
+  WORD type;
+  WORD count;
+};
+#pragma pack(pop)
+
+// The XPM's colour of each pixel key; -1 for the transparent "None".
+struct XpmColour {
+  char key;
+  long rgb;
+};
+
+std::vector<XpmColour> XpmColours(int count) {
+  std::vector<XpmColour> colours;
+  for (int i = 1; i <= count; ++i) {
+    const std::string line = kartini_icon_xpm[i];
+    const std::string value = line.substr(line.find(" c ") + 3);
+    colours.push_back({line[0], value == "None" ? -1 : std::stol(value.substr(1), nullptr, 16)});
+  }
+  return colours;
+}
+
+long XpmColourOf(const std::vector<XpmColour>& colours, char key) {
+  for (const XpmColour& colour : colours) {
+    if (colour.key == key) {
+      return colour.rgb;
+    }
+  }
+  ADD_FAILURE() << "pixel key '" << key << "' has no colour";
+  return -2;
+}
+
+class ProgramFileTest : public ::testing::Test {
+ protected:
+  ProgramFileTest()
+      : module(LoadLibraryExW(RunningProgram::ProgramPath().c_str(), nullptr,
+                              LOAD_LIBRARY_AS_DATAFILE)) {}
+  ~ProgramFileTest() override { FreeLibrary(module); }
+
+  // The resource's bytes, or an empty range when the file has none such.
+  std::string_view Resource(LPCWSTR name, LPCWSTR type) const {
+    HRSRC found = FindResourceW(module, name, type);
+    if (found == nullptr) {
+      return {};
+    }
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    return {bytes, SizeofResource(module, found)};
+  }
+
+  HMODULE module;
+};
+
+TEST_F(ProgramFileTest, TheIconIsTheXpmArtIn256Colours) {
+  ASSERT_NE(module, nullptr);
+  const std::string_view group = Resource(MAKEINTRESOURCEW(KARTINI_ICON_ID), RT_GROUP_ICON);
+  ASSERT_GE(group.size(), sizeof(GroupIconHeader) + sizeof(GroupIconEntry));
+  const auto* header = reinterpret_cast<const GroupIconHeader*>(group.data());
+  const auto* entry = reinterpret_cast<const GroupIconEntry*>(header + 1);
+  ASSERT_EQ(header->count, 1);
+  EXPECT_EQ(entry->width, 32);
+  EXPECT_EQ(entry->height, 32);
+  EXPECT_EQ(entry->bit_count, 8);
+
+  const std::string_view image = Resource(MAKEINTRESOURCEW(entry->icon_id), RT_ICON);
+  constexpr int kSide = 32;
+  constexpr std::size_t kPaletteBytes = 256 * sizeof(RGBQUAD);
+  constexpr std::size_t kMaskRowBytes = 4;
+  ASSERT_EQ(image.size(),
+            sizeof(BITMAPINFOHEADER) + kPaletteBytes + kSide * kSide + kSide * kMaskRowBytes);
+  const auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(image.data());
+  EXPECT_EQ(info->biWidth, kSide);
+  EXPECT_EQ(info->biHeight, 2 * kSide);  // the colour image and the mask
+  EXPECT_EQ(info->biBitCount, 8);
+  const auto* palette = reinterpret_cast<const RGBQUAD*>(info + 1);
+  const auto* pixels = reinterpret_cast<const BYTE*>(palette + 256);
+  const BYTE* mask = pixels + kSide * kSide;
+
+  int width = 0, height = 0, colour_count = 0;
+  ASSERT_EQ(sscanf(kartini_icon_xpm[0], "%d %d %d", &width, &height, &colour_count), 3);
+  ASSERT_EQ(width, kSide);
+  ASSERT_EQ(height, kSide);
+  const std::vector<XpmColour> colours = XpmColours(colour_count);
+  for (int y = 0; y < kSide; ++y) {
+    const int row = kSide - 1 - y;  // bitmaps are stored bottom-up
+    for (int x = 0; x < kSide; ++x) {
+      const long wanted = XpmColourOf(colours, kartini_icon_xpm[1 + colour_count + y][x]);
+      const bool transparent = (mask[row * kMaskRowBytes + x / 8] >> (7 - x % 8)) & 1;
+      ASSERT_EQ(transparent, wanted == -1) << "pixel " << x << ", " << y;
+      if (!transparent) {
+        const RGBQUAD& shown = palette[pixels[row * kSide + x]];
+        ASSERT_EQ(RGB(shown.rgbRed, shown.rgbGreen, shown.rgbBlue),
+                  RGB(wanted >> 16, (wanted >> 8) & 0xFF, wanted & 0xFF))
+            << "pixel " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST_F(ProgramFileTest, TheVersionRecordSaysTheProgramsVersionAndNamesIt) {
+  const std::wstring path = RunningProgram::ProgramPath();
+  DWORD ignored = 0;
+  std::vector<char> record(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+  ASSERT_FALSE(record.empty());
+  ASSERT_TRUE(
+      GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(record.size()), record.data()));
+
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));
+  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+  EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 1));
+  EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+
+  const auto text = [&record](const wchar_t* field) {
+    wchar_t* value = nullptr;
+    UINT characters = 0;
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\040904B0\\") + field;
+    if (!VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&value),
+                        &characters)) {
+      return std::string();
+    }
+    return window::ToUtf8(value);
+  };
+  EXPECT_EQ(text(L"FileVersion"), window::kMainWindow.version);
+  EXPECT_EQ(text(L"ProductVersion"), window::kMainWindow.version);
+  EXPECT_EQ(text(L"OriginalFilename"), "kartini.exe");
+  for (const wchar_t* field :
+       {L"ProductName", L"CompanyName", L"FileDescription", L"LegalCopyright"}) {
+    EXPECT_FALSE(text(field).empty()) << window::ToUtf8(field) << " is empty";
+  }
+}
+
+TEST_F(ProgramFileTest, TheManifestAsksForVisualStylesAndDpiAwareness) {
+  ASSERT_NE(module, nullptr);
+  const std::string manifest(Resource(MAKEINTRESOURCEW(1), RT_MANIFEST));
+  EXPECT_NE(manifest.find("\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+            std::string::npos)
+      << manifest;
+  EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos) << manifest;
+}
+
+}  // namespace
+}  // namespace kartini::testing

@@ -1,0 +1,118 @@
+#include "tests/win32/running_program.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "tests/win32/eventually.h"
+#include "window/win32/control_ids.h"
+#include "window/win32/wide_text.h"
+
+namespace kartini::testing {
+
+namespace {
+
+struct WindowSearch {
+  DWORD process_id;
+  HWND found;
+};
+
+BOOL CALLBACK MatchProgramWindow(HWND window, LPARAM search_address) {
+  auto* search = reinterpret_cast<WindowSearch*>(search_address);
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(window, &process_id);
+  wchar_t class_name[64] = {};
+  GetClassNameW(window, class_name, 64);
+  if (process_id == search->process_id && std::wstring(class_name) == window::kMainWindowClass &&
+      IsWindowVisible(window)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::wstring RunningProgram::ProgramPath() {
+  const wchar_t* path = _wgetenv(L"KARTINI_PROGRAM");
+  return path != nullptr ? path : L"";
+}
+
+RunningProgram::RunningProgram() {
+  std::wstring command_line = L"\"" + ProgramPath() + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process_)) {
+    throw std::runtime_error("cannot start the program named by KARTINI_PROGRAM");
+  }
+  WaitForInputIdle(process_.hProcess, 20000);
+  WindowSearch search = {process_.dwProcessId, nullptr};
+  Eventually(
+      [&search] {
+        EnumWindows(&MatchProgramWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+      },
+      20000);
+  window_ = search.found;
+  if (window_ == nullptr) {
+    TerminateProcess(process_.hProcess, 1);
+    throw std::runtime_error("the program showed no window");
+  }
+}
+
+RunningProgram::~RunningProgram() {
+  if (IsWindow(window_)) {
+    PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+  if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) {
+    TerminateProcess(process_.hProcess, 1);
+  }
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+HWND RunningProgram::Control(window::ControlName name, int index) const {
+  return GetDlgItem(window_, window::ControlId(name, index));
+}
+
+std::string RunningProgram::Text(HWND control) const {
+  const auto length = static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
+  std::vector<wchar_t> text(length + 1, L'\0');
+  const auto copied = static_cast<std::size_t>(
+      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  return window::ToUtf8(std::wstring_view(text.data(), copied));
+}
+
+int RunningProgram::ChosenPainter() const {
+  for (int k = 0; k < 16; ++k) {
+    if (SendMessageW(Control(window::kOption1, k), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+      return k;
+    }
+  }
+  return -1;
+}
+
+int RunningProgram::SelectedTitle() const {
+  const LRESULT selected = SendMessageW(Control(window::kList1, 0), LB_GETCURSEL, 0, 0);
+  return selected == LB_ERR ? -1 : static_cast<int>(selected);
+}
+
+HWND RunningProgram::Focus() const {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
+  return info.hwndFocus;
+}
+
+bool RunningProgram::Ended(DWORD milliseconds, DWORD* exit_code) const {
+  if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) {
+    return false;
+  }
+  if (exit_code != nullptr) {
+    GetExitCodeProcess(process_.hProcess, exit_code);
+  }
+  return true;
+}
+
+}  // namespace kartini::testing

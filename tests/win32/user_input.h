@@ -1,0 +1,19 @@
+// A user's mouse and keyboard, through SendInput: the same hardware input a real click or key
+// press makes, which the system routes to whatever window is under the pointer or has the focus.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace kartini::testing {
+
+void ClickAt(POINT screen_point);
+// The middle of the control.
+void Click(HWND control);
+// The item of a list box, scrolling it into view first as a user would with the scroll bar.
+void ClickListItem(HWND list, int position);
+// The keys pressed in order and released in reverse, e.g. {VK_CONTROL, 'C'}.
+void PressKeys(std::initializer_list<WORD> keys);
+
+}  // namespace kartini::testing

@@ -1,0 +1,38 @@
+#include "window/win32/creation_order.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace kartini::window {
+
+namespace {
+
+int FirstPainterTabIndex() {
+  int first = INT_MAX;
+  for (const ControlSpec& spec : kControls) {
+    if (spec.kind == kOptionButton) {
+      first = std::min(first, spec.tab_index);
+    }
+  }
+  return first;
+}
+
+}  // namespace
+
+std::vector<const ControlSpec*> CreationOrder() {
+  const int painter_group_place = FirstPainterTabIndex();
+  const auto place = [painter_group_place](const ControlSpec* spec) {
+    const int group = spec->kind == kOptionButton ? painter_group_place : spec->tab_index;
+    return std::pair(group, spec->tab_index);
+  };
+  std::vector<const ControlSpec*> order;
+  for (const ControlSpec& spec : kControls) {
+    order.push_back(&spec);
+  }
+  std::sort(order.begin(), order.end(),
+            [&place](const ControlSpec* a, const ControlSpec* b) { return place(a) < place(b); });
+  return order;
+}
+
+}  // namespace kartini::window

@@ -1,0 +1,437 @@
+#include "window/win32/main_window.h"
+
+#include <commctrl.h>
+
+#include "catalogue/catalogue.h"
+#include "window/win32/control_ids.h"
+#include "window/win32/creation_order.h"
+#include "window/win32/resource_ids.h"
+#include "window/win32/wide_text.h"
+
+namespace kartini::window {
+
+namespace {
+
+// How each kind of control of the table is realised.
+struct ControlClass {
+  ControlKind kind;
+  const wchar_t* class_name;
+  DWORD style;
+  DWORD extended_style;
+};
+
+constexpr ControlClass kControlClasses[] = {
+    {kLabel, L"STATIC", SS_NOPREFIX, 0},
+    {kFrame, L"BUTTON", BS_GROUPBOX, 0},
+    {kOptionButton, L"BUTTON", BS_AUTORADIOBUTTON, 0},
+    // Not sorted: the items keep the catalogue's order. No integral height: the box is as tall
+    // as the table says, not rounded to whole items.
+    {kListBox, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
+     WS_EX_CLIENTEDGE},
+    // Locked: the user can scroll, select and copy, but not change the text.
+    {kTextBox, L"EDIT",
+     ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
+     WS_EX_CLIENTEDGE},
+};
+
+const ControlClass& ClassOf(ControlKind kind) {
+  for (const ControlClass& control_class : kControlClasses) {
+    if (control_class.kind == kind) {
+      return control_class;
+    }
+  }
+  return kControlClasses[0];
+}
+
+// A fixed single border with the close box only: no sizing border, no minimise or maximise box.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+
+COLORREF ToColorRef(Rgb colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
+
+int ScreenDotsPerInch() {
+  HDC screen = GetDC(nullptr);
+  const int dots_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dots_per_inch;
+}
+
+// The rectangle relative to the window's client area: a control placed in the frame is a sibling
+// of the frame here, so that its notifications reach the window and the dialog manager sees the
+// painter buttons as one group.
+TwipsRect InWindow(const ControlSpec& spec) {
+  TwipsRect rect = spec.rect;
+  if (spec.parent) {
+    if (const ControlSpec* parent = FindControl(*spec.parent, 0)) {
+      rect.left += parent->rect.left;
+      rect.top += parent->rect.top;
+    }
+  }
+  return rect;
+}
+
+std::wstring WindowText(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW window_class = {};
+  if (GetClassInfoExW(instance, kMainWindowClass, &window_class)) {
+    return;
+  }
+  window_class.cbSize = sizeof(window_class);
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(KARTINI_ICON_ID));
+  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  window_class.lpszClassName = kMainWindowClass;
+  RegisterClassExW(&window_class);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance) {
+  INITCOMMONCONTROLSEX common_controls = {sizeof(common_controls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&common_controls);
+
+  dots_per_inch_ = ScreenDotsPerInch();
+  const FontSpec& font = kMainWindow.font;
+  font_ =
+      CreateFontW(-MulDiv(font.points, dots_per_inch_, 72), 0, 0, 0, font.weight, FALSE, FALSE,
+                  FALSE, static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToWide(font.family).c_str());
+  background_ = CreateSolidBrush(ToColorRef(kMainWindow.background));
+
+  CreateMainWindow(instance);
+  CreateControls(instance);
+  CentreOnScreen();
+}
+
+MainWindow::~MainWindow() {
+  if (window_ != nullptr) {
+    DestroyWindow(window_);
+  }
+  for (const ColouredControl& coloured : coloured_) {
+    DeleteObject(coloured.brush);
+  }
+  DeleteObject(background_);
+  DeleteObject(font_);
+}
+
+void MainWindow::CreateMainWindow(HINSTANCE instance) {
+  RegisterWindowClass(instance, &MainWindow::WindowProcedure);
+  RECT frame = {0, 0, TwipsToPixels(kMainWindow.client_width, dots_per_inch_),
+                TwipsToPixels(kMainWindow.client_height, dots_per_inch_)};
+  AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
+  window_ = CreateWindowExW(0, kMainWindowClass, ToWide(WindowTitle()).c_str(), kWindowStyle,
+                            CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                            frame.bottom - frame.top, nullptr, nullptr, instance, this);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
+void MainWindow::CreateControls(HINSTANCE instance) {
+  bool painter_group_open = false;
+  for (const ControlSpec* spec : CreationOrder()) {
+    const bool opens_painter_group = spec->kind == kOptionButton && !painter_group_open;
+    painter_group_open = painter_group_open || opens_painter_group;
+    HWND control = CreateControl(*spec, instance, opens_painter_group);
+    Fill(control, *spec);
+    Remember(control, *spec);
+  }
+}
+
+HWND MainWindow::CreateControl(const ControlSpec& spec, HINSTANCE instance,
+                               bool opens_painter_group) {
+  const ControlClass& control_class = ClassOf(spec.kind);
+  DWORD style = WS_CHILD | control_class.style;
+  if (spec.visible) {
+    style |= WS_VISIBLE;
+  }
+  if (spec.kind == kLabel) {
+    style |= spec.alignment == kCentre ? SS_CENTER : SS_LEFT;
+  }
+  // The group's first button starts the group and, while none is chosen, is its Tab stop; once
+  // one is chosen, the buttons hand the Tab stop to the chosen one themselves.
+  if (opens_painter_group) {
+    style |= WS_GROUP | WS_TABSTOP;
+  }
+  const PixelRect rect = ToPixels(InWindow(spec), dots_per_inch_);
+  HWND control = CreateWindowExW(
+      control_class.extended_style, control_class.class_name, ToWide(spec.caption).c_str(), style,
+      rect.left, rect.top, rect.width, rect.height, window_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec.name, spec.index))), instance,
+      nullptr);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (spec.background) {
+    const COLORREF colour = ToColorRef(*spec.background);
+    coloured_.push_back({control, colour, CreateSolidBrush(colour)});
+  }
+  return control;
+}
+
+void MainWindow::Fill(HWND control, const ControlSpec& spec) {
+  switch (spec.content) {
+    case kPaintingTitles:
+    case kPainterNumbers:
+      for (const auto& row : catalogue::kPaintings) {
+        const std::wstring item =
+            ToWide(spec.content == kPaintingTitles ? row.title : row.painter_number);
+        SendMessageW(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+      }
+      break;
+    case kAssignmentStatement:
+      SetWindowTextW(control, ToWide(AssignmentStatement()).c_str());
+      break;
+    case kQuotation:
+      SetWindowTextW(control, ToWide(Quotation()).c_str());
+      break;
+    case kNone:
+      break;
+  }
+}
+
+void MainWindow::Remember(HWND control, const ControlSpec& spec) {
+  const auto index = static_cast<std::size_t>(spec.index);
+  switch (spec.name) {
+    case kLabel1:
+      Label1.at(index) = control;
+      break;
+    case kFrame1:
+      Frame1 = control;
+      break;
+    case kOption1:
+      Option1.at(index) = control;
+      break;
+    case kList1:
+      List1.at(index) = control;
+      break;
+    case kText1:
+      Text1.at(index) = control;
+      break;
+  }
+}
+
+void MainWindow::CentreOnScreen() {
+  RECT work_area = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work_area, 0);
+  RECT frame = {};
+  GetWindowRect(window_, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  SetWindowPos(window_, nullptr, work_area.left + (work_area.right - work_area.left - width) / 2,
+               work_area.top + (work_area.bottom - work_area.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::Show(int show_command) {
+  ShowWindow(window_, show_command);
+  UpdateWindow(window_);
+  focus_ = Text1[0];
+  SetFocus(Text1[0]);
+}
+
+bool MainWindow::TakeKeyboardMessage(MSG& message) {
+  if (window_ == nullptr) {
+    return false;
+  }
+  // Ctrl+A selects the whole text; older edit controls know only Ctrl+C.
+  if (message.message == WM_KEYDOWN && message.hwnd == Text1[0] && message.wParam == 'A' &&
+      GetKeyState(VK_CONTROL) < 0) {
+    SendMessageW(Text1[0], EM_SETSEL, 0, -1);
+    return true;
+  }
+  return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr || self->window_ == nullptr) {
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  return self->OnMessage(message, wparam, lparam);
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wparam), HIWORD(wparam));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLOREDIT:
+      return OnControlColour(message, wparam, lparam);
+    case WM_ERASEBKGND: {
+      RECT client = {};
+      GetClientRect(window_, &client);
+      FillRect(reinterpret_cast<HDC>(wparam), &client, background_);
+      return 1;
+    }
+    case WM_NEXTDLGCTL:
+      OnNextDialogControl(wparam, lparam);
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(wparam);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      window_ = nullptr;
+      return 0;
+    default:
+      return DefWindowProcW(window_, message, wparam, lparam);
+  }
+}
+
+void MainWindow::OnCommand(int id, int code) {
+  if (id == ControlId(kList1, 0) && code == LBN_SELCHANGE) {
+    RaiseListClickIfChanged();
+    return;
+  }
+  const int painter = id - ControlId(kOption1, 0);
+  if (painter >= 0 && static_cast<std::size_t>(painter) < Option1.size() && code == BN_CLICKED) {
+    OnPainterButtonClicked(painter);
+  }
+}
+
+void MainWindow::OnPainterButtonClicked(int number) {
+  // A button's click is its becoming the chosen one; clicking the chosen button again is none.
+  const HWND button = Option1[static_cast<std::size_t>(number)];
+  if (number == chosen_painter_ || SendMessageW(button, BM_GETCHECK, 0, 0) != BST_CHECKED) {
+    return;
+  }
+  chosen_painter_ = number;
+  browser_.PainterClicked(static_cast<std::int16_t>(number));
+}
+
+void MainWindow::RaiseListClickIfChanged() {
+  const std::int16_t selected = SelectedPosition();
+  if (selected == reported_selection_) {
+    return;
+  }
+  reported_selection_ = selected;
+  browser_.PaintingClicked();
+}
+
+LRESULT MainWindow::OnControlColour(UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto dc = reinterpret_cast<HDC>(wparam);
+  const auto control = reinterpret_cast<HWND>(lparam);
+  // The platform's own answer first: it sets the standard text colour.
+  const LRESULT standard = DefWindowProcW(window_, message, wparam, lparam);
+  for (const ColouredControl& coloured : coloured_) {
+    if (coloured.control == control) {
+      SetBkColor(dc, coloured.colour);
+      return reinterpret_cast<LRESULT>(coloured.brush);
+    }
+  }
+  // A locked edit asks as a static does, which would grey it; it keeps an edit field's colours.
+  if (message == WM_CTLCOLORSTATIC && (control == Text1[0] || control == Text1[1])) {
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  }
+  return standard;
+}
+
+void MainWindow::OnNextDialogControl(WPARAM wparam, LPARAM lparam) {
+  // What the dialog manager sends for Tab and Shift+Tab; a plain window must act on it itself.
+  HWND target = LOWORD(lparam) != 0 ? reinterpret_cast<HWND>(wparam)
+                                    : GetNextDlgTabItem(window_, GetFocus(), wparam != 0);
+  if (target != nullptr) {
+    SetFocus(target);
+  }
+}
+
+void MainWindow::OnActivate(WPARAM wparam) {
+  if (LOWORD(wparam) == WA_INACTIVE) {
+    HWND focused = GetFocus();
+    if (focused != nullptr && IsChild(window_, focused)) {
+      focus_ = focused;
+    }
+    return;
+  }
+  if (focus_ != nullptr && HIWORD(wparam) == 0) {
+    SetFocus(focus_);
+  }
+}
+
+std::string MainWindow::ListItem(HWND list, std::int16_t position) {
+  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(position), 0);
+  if (length == LB_ERR) {
+    return {};
+  }
+  std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(position),
+                                      reinterpret_cast<LPARAM>(item.data()));
+  item.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
+  return ToUtf8(item);
+}
+
+std::int16_t MainWindow::PaintingCount() const {
+  return static_cast<std::int16_t>(SendMessageW(List1[0], LB_GETCOUNT, 0, 0));
+}
+
+std::string MainWindow::PaintingTitle(std::int16_t position) const {
+  return ListItem(List1[0], position);
+}
+
+std::int16_t MainWindow::SelectedPosition() const {
+  const LRESULT selected = SendMessageW(List1[0], LB_GETCURSEL, 0, 0);
+  return selected == LB_ERR ? std::int16_t{-1} : static_cast<std::int16_t>(selected);
+}
+
+void MainWindow::SelectPosition(std::int16_t position) {
+  if (position < 0 || position >= PaintingCount()) {
+    return;
+  }
+  // LB_SETCURSEL scrolls the title into view but notifies nobody: a list box tells its parent
+  // only of the user's changes. The click is raised here, before returning, when the selection
+  // changed.
+  SendMessageW(List1[0], LB_SETCURSEL, static_cast<WPARAM>(position), 0);
+  RaiseListClickIfChanged();
+}
+
+std::string MainWindow::PainterNumberText(std::int16_t position) const {
+  return ListItem(List1[1], position);
+}
+
+std::string MainWindow::PainterCaption(int number) const {
+  if (number < 0 || static_cast<std::size_t>(number) >= Option1.size()) {
+    return {};
+  }
+  return ToUtf8(WindowText(Option1[static_cast<std::size_t>(number)]));
+}
+
+void MainWindow::ChoosePainter(int number) {
+  if (number < 0 || static_cast<std::size_t>(number) >= Option1.size()) {
+    return;
+  }
+  // BM_SETCHECK raises no click: choosing from the program raises nothing. It also moves the
+  // group's Tab stop to the chosen button.
+  for (std::size_t k = 0; k < Option1.size(); ++k) {
+    const bool chosen = static_cast<int>(k) == number;
+    SendMessageW(Option1[k], BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  chosen_painter_ = number;
+}
+
+std::string MainWindow::OutputText() const {
+  return ToUtf8(WindowText(Text1[0]));
+}
+
+void MainWindow::SetOutputText(const std::string& text) {
+  // The edit control keeps CR LF as its own line end, so the text reads back as written.
+  SetWindowTextW(Text1[0], ToWide(text).c_str());
+}
+
+}  // namespace kartini::window

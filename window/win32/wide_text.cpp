@@ -1,0 +1,31 @@
+#include "window/win32/wide_text.h"
+
+#include <windows.h>
+
+namespace kartini::window {
+
+std::wstring ToWide(std::string_view utf8) {
+  if (utf8.empty()) {
+    return {};
+  }
+  const int source_length = static_cast<int>(utf8.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), source_length, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), source_length, wide.data(), length);
+  return wide;
+}
+
+std::string ToUtf8(std::wstring_view wide) {
+  if (wide.empty()) {
+    return {};
+  }
+  const int source_length = static_cast<int>(wide.size());
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), source_length, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), source_length, utf8.data(), length, nullptr,
+                      nullptr);
+  return utf8;
+}
+
+}  // namespace kartini::window
