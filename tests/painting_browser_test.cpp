@@ -14,9 +14,9 @@ namespace kartini::browser {
 namespace {
 
 using kartini::testing::FakeCatalogueView;
-using kartini::testing::kPainterPaintings;
 using kartini::testing::kGoyaResult;
 using kartini::testing::kLeonardoResult;
+using kartini::testing::kPainterPaintings;
 using kartini::testing::ToolkitQuirks;
 
 // The result text, written out in full so that a fault in the logic or in the catalogue shows.
