@@ -92,44 +92,45 @@ TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) 
   EXPECT_EQ(client.right, TwipsToPixels(kMainWindow.client_width, dots_per_inch));
   EXPECT_EQ(client.bottom, TwipsToPixels(kMainWindow.client_height, dots_per_inch));
 
-  for (const ControlSpec& spec : kControls) {
-    SCOPED_TRACE(ToUtf8(L"control id ") + std::to_string(ControlId(spec.name, spec.index)));
-    HWND control = Control(spec.name, spec.index);
+  for (const ControlSpec& definition : kControls) {
+    SCOPED_TRACE(ToUtf8(L"control id ") +
+                 std::to_string(ControlId(definition.name, definition.index)));
+    HWND control = Control(definition.name, definition.index);
     ASSERT_NE(control, nullptr);
-    TwipsRect twips = spec.rect;
-    if (spec.parent) {
-      twips.left += FindControl(*spec.parent, 0)->rect.left;
-      twips.top += FindControl(*spec.parent, 0)->rect.top;
+    TwipsRect twips = definition.rect;
+    if (definition.parent) {
+      twips.left += FindControl(*definition.parent, 0)->rect.left;
+      twips.top += FindControl(*definition.parent, 0)->rect.top;
     }
     RECT rect = {};
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&rect), 2);
     EXPECT_EQ((PixelRect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
               ToPixels(twips, dots_per_inch));
-    EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, spec.visible);
-    if (!spec.caption.empty()) {
+    EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, definition.visible);
+    if (!definition.caption.empty()) {
       wchar_t caption[256] = {};
       GetWindowTextW(control, caption, 256);
-      EXPECT_EQ(ToUtf8(caption), spec.caption);
+      EXPECT_EQ(ToUtf8(caption), definition.caption);
     }
   }
 }
 
 TEST_F(Win32MainWindowTest, ControlsTakeTheirColoursFromTheTable) {
   HDC dc = CreateCompatibleDC(nullptr);
-  for (const ControlSpec& spec : kControls) {
-    if (!spec.background) {
+  for (const ControlSpec& definition : kControls) {
+    if (!definition.background) {
       continue;
     }
-    SCOPED_TRACE(ControlId(spec.name, spec.index));
+    SCOPED_TRACE(ControlId(definition.name, definition.index));
     // Labels, the frame and option buttons all ask for their colours as statics do.
     const auto brush = reinterpret_cast<HBRUSH>(
         SendMessageW(window.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(Control(spec.name, spec.index))));
+                     reinterpret_cast<LPARAM>(Control(definition.name, definition.index))));
     LOGBRUSH painted = {};
     ASSERT_NE(GetObjectW(brush, sizeof(painted), &painted), 0);
     const COLORREF wanted =
-        RGB(spec.background->red, spec.background->green, spec.background->blue);
+        RGB(definition.background->red, definition.background->green, definition.background->blue);
     EXPECT_EQ(painted.lbColor, wanted);
     EXPECT_EQ(GetBkColor(dc), wanted);
   }
@@ -144,10 +145,10 @@ TEST_F(Win32MainWindowTest, ControlsTakeTheirColoursFromTheTable) {
 }
 
 TEST_F(Win32MainWindowTest, EveryControlWritesInTimesNewRoman12PointCyrillic) {
-  for (const ControlSpec& spec : kControls) {
-    SCOPED_TRACE(ControlId(spec.name, spec.index));
-    const auto font =
-        reinterpret_cast<HFONT>(SendMessageW(Control(spec.name, spec.index), WM_GETFONT, 0, 0));
+  for (const ControlSpec& definition : kControls) {
+    SCOPED_TRACE(ControlId(definition.name, definition.index));
+    const auto font = reinterpret_cast<HFONT>(
+        SendMessageW(Control(definition.name, definition.index), WM_GETFONT, 0, 0));
     LOGFONTW asked = {};
     ASSERT_NE(GetObjectW(font, sizeof(asked), &asked), 0);
     EXPECT_EQ(ToUtf8(asked.lfFaceName), kMainWindow.font.family);

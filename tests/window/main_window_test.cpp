@@ -168,19 +168,19 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPixelRectangle) {
 
 // Every row of the window table, as realised: parent, rectangle, visibility, colour.
 TEST_F(MainWindowTest, TheWindowTableIsRealisedRowByRow) {
-  for (const ControlSpec& spec : kControls) {
-    QWidget* control = window->Control(spec);
-    const std::string row = "row of tab index " + std::to_string(spec.tab_index);
+  for (const ControlSpec& definition : kControls) {
+    QWidget* control = window->Control(definition);
+    const std::string row = "row of tab index " + std::to_string(definition.tab_index);
     ASSERT_NE(control, nullptr) << row;
-    const PixelRect pixels = ToPixels(spec.rect);
+    const PixelRect pixels = ToPixels(definition.rect);
     EXPECT_EQ(control->geometry(), QRect(pixels.left, pixels.top, pixels.width, pixels.height))
         << row;
     EXPECT_EQ(control->parentWidget(),
-              spec.parent ? static_cast<QWidget*>(window->Frame1) : window.get())
+              definition.parent ? static_cast<QWidget*>(window->Frame1) : window.get())
         << row;
-    EXPECT_EQ(control->isVisible(), spec.visible) << row;
-    if (spec.background) {
-      const Rgb colour = *spec.background;
+    EXPECT_EQ(control->isVisible(), definition.visible) << row;
+    if (definition.background) {
+      const Rgb colour = *definition.background;
       EXPECT_EQ(control->palette().color(control->backgroundRole()),
                 QColor(colour.red, colour.green, colour.blue))
           << row;

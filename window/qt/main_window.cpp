@@ -81,16 +81,16 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   painters_ = new QButtonGroup(this);
   painters_->setExclusive(true);
   std::vector<std::pair<QString, QWidget*>> named_controls;
-  for (const ControlSpec& spec : kControls) {
-    QWidget* control = CreateControl(spec);
-    control->setGeometry(ToQRect(spec.rect));
-    if (spec.background) {
-      PaintBackground(control, *spec.background);
+  for (const ControlSpec& definition : kControls) {
+    QWidget* control = CreateControl(definition);
+    control->setGeometry(ToQRect(definition.rect));
+    if (definition.background) {
+      PaintBackground(control, *definition.background);
     }
-    control->setVisible(spec.visible);
-    if (!spec.accessible_name.empty()) {
-      control->setAccessibleName(ToQString(spec.accessible_name));
-      named_controls.emplace_back(ToQString(spec.accessible_name), control);
+    control->setVisible(definition.visible);
+    if (!definition.accessible_name.empty()) {
+      control->setAccessibleName(ToQString(definition.accessible_name));
+      named_controls.emplace_back(ToQString(definition.accessible_name), control);
     }
   }
   // A label that shows a control's accessible name is that control's visible label; as its buddy,
@@ -113,30 +113,30 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() = default;
 
-QWidget* MainWindow::ParentOf(const ControlSpec& spec) {
-  if (spec.parent == kFrame1) {
+QWidget* MainWindow::ParentOf(const ControlSpec& definition) {
+  if (definition.parent == kFrame1) {
     return Frame1;
   }
   return this;
 }
 
-QWidget* MainWindow::CreateControl(const ControlSpec& spec) {
-  QWidget* parent = ParentOf(spec);
-  const auto index = static_cast<std::size_t>(spec.index);
-  switch (spec.kind) {
+QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
+  QWidget* parent = ParentOf(definition);
+  const auto index = static_cast<std::size_t>(definition.index);
+  switch (definition.kind) {
     case kLabel: {
-      auto* label = new QLabel(ToQString(spec.caption), parent);
-      label->setAlignment(ToQtAlignment(spec.alignment));
+      auto* label = new QLabel(ToQString(definition.caption), parent);
+      label->setAlignment(ToQtAlignment(definition.alignment));
       Label1.at(index) = label;
       return label;
     }
     case kFrame: {
-      Frame1 = new QGroupBox(ToQString(spec.caption), parent);
+      Frame1 = new QGroupBox(ToQString(definition.caption), parent);
       return Frame1;
     }
     case kOptionButton: {
-      auto* button = new OptionButton(ToQString(spec.caption), parent);
-      painters_->addButton(button, spec.index);
+      auto* button = new OptionButton(ToQString(definition.caption), parent);
+      painters_->addButton(button, definition.index);
       Option1.at(index) = button;
       return button;
     }
@@ -146,7 +146,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec) {
       list->setSortingEnabled(false);
       list->setUniformItemSizes(true);
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      list->addItems(CatalogueItems(spec.content));
+      list->addItems(CatalogueItems(definition.content));
       List1.at(index) = list;
       return list;
     }
@@ -159,9 +159,9 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec) {
       box->setTabChangesFocus(true);
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      const std::string text = spec.content == kAssignmentStatement ? AssignmentStatement()
-                               : spec.content == kQuotation         ? Quotation()
-                                                                    : std::string();
+      const std::string text = definition.content == kAssignmentStatement ? AssignmentStatement()
+                               : definition.content == kQuotation         ? Quotation()
+                                                                          : std::string();
       box->setPlainText(ForDisplay(text));
       if (index == 0) {
         output_text_ = text;
@@ -173,9 +173,9 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec) {
   return nullptr;
 }
 
-QWidget* MainWindow::Control(const ControlSpec& spec) const {
-  const auto index = static_cast<std::size_t>(spec.index);
-  switch (spec.name) {
+QWidget* MainWindow::Control(const ControlSpec& definition) const {
+  const auto index = static_cast<std::size_t>(definition.index);
+  switch (definition.name) {
     case kLabel1:
       return Label1.at(index);
     case kFrame1:
@@ -192,19 +192,19 @@ QWidget* MainWindow::Control(const ControlSpec& spec) const {
 
 void MainWindow::SetTabOrder() {
   std::vector<const ControlSpec*> order;
-  for (const ControlSpec& spec : kControls) {
-    order.push_back(&spec);
+  for (const ControlSpec& definition : kControls) {
+    order.push_back(&definition);
   }
   std::sort(order.begin(), order.end(),
             [](const ControlSpec* a, const ControlSpec* b) { return a->tab_index < b->tab_index; });
 
   QWidget* previous = nullptr;
-  for (const ControlSpec* spec : order) {
-    if (spec->kind == kLabel || spec->kind == kFrame) {
+  for (const ControlSpec* definition : order) {
+    if (definition->kind == kLabel || definition->kind == kFrame) {
       continue;  // they take no focus
     }
-    QWidget* control = Control(*spec);
-    if (!spec->visible) {
+    QWidget* control = Control(*definition);
+    if (!definition->visible) {
       control->setFocusPolicy(Qt::NoFocus);
       continue;
     }
@@ -213,7 +213,7 @@ void MainWindow::SetTabOrder() {
     }
     previous = control;
     // The painter group is a single Tab stop; it stands in the order where its first button is.
-    const bool in_group = spec->kind == kOptionButton;
+    const bool in_group = definition->kind == kOptionButton;
     const bool group_listed = std::any_of(tab_stops_.begin(), tab_stops_.end(),
                                           [this](QWidget* stop) { return stop == Frame1; });
     if (!in_group) {

@@ -33,7 +33,7 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   const browser::SelectionState& SelectionState() const { return browser_.State(); }
 
   // The control that a row of the window table describes.
-  QWidget* Control(const ControlSpec& spec) const;
+  QWidget* Control(const ControlSpec& definition) const;
 
   // CatalogueView
   std::int16_t PaintingCount() const override;
@@ -61,8 +61,8 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   void onPainterToggled(int index, bool checked);
 
  private:
-  QWidget* CreateControl(const ControlSpec& spec);
-  QWidget* ParentOf(const ControlSpec& spec);
+  QWidget* CreateControl(const ControlSpec& definition);
+  QWidget* ParentOf(const ControlSpec& definition);
   void SetTabOrder();
   void CentreOnScreen();
   QWidget* PainterGroupTabStop() const;

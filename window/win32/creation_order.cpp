@@ -10,9 +10,9 @@ namespace {
 
 int FirstPainterTabIndex() {
   int first = INT_MAX;
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind == kOptionButton) {
-      first = std::min(first, spec.tab_index);
+  for (const ControlSpec& definition : kControls) {
+    if (definition.kind == kOptionButton) {
+      first = std::min(first, definition.tab_index);
     }
   }
   return first;
@@ -22,13 +22,14 @@ int FirstPainterTabIndex() {
 
 std::vector<const ControlSpec*> CreationOrder() {
   const int painter_group_place = FirstPainterTabIndex();
-  const auto place = [painter_group_place](const ControlSpec* spec) {
-    const int group = spec->kind == kOptionButton ? painter_group_place : spec->tab_index;
-    return std::pair(group, spec->tab_index);
+  const auto place = [painter_group_place](const ControlSpec* definition) {
+    const int group =
+        definition->kind == kOptionButton ? painter_group_place : definition->tab_index;
+    return std::pair(group, definition->tab_index);
   };
   std::vector<const ControlSpec*> order;
-  for (const ControlSpec& spec : kControls) {
-    order.push_back(&spec);
+  for (const ControlSpec& definition : kControls) {
+    order.push_back(&definition);
   }
   std::sort(order.begin(), order.end(),
             [&place](const ControlSpec* a, const ControlSpec* b) { return place(a) < place(b); });

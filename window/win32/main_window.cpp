@@ -60,10 +60,10 @@ int ScreenDotsPerInch() {
 // The rectangle relative to the window's client area: a control placed in the frame is a sibling
 // of the frame here, so that its notifications reach the window and the dialog manager sees the
 // painter buttons as one group.
-TwipsRect InWindow(const ControlSpec& spec) {
-  TwipsRect rect = spec.rect;
-  if (spec.parent) {
-    if (const ControlSpec* parent = FindControl(*spec.parent, 0)) {
+TwipsRect InWindow(const ControlSpec& definition) {
+  TwipsRect rect = definition.rect;
+  if (definition.parent) {
+    if (const ControlSpec* parent = FindControl(*definition.parent, 0)) {
       rect.left += parent->rect.left;
       rect.top += parent->rect.top;
     }
@@ -135,51 +135,51 @@ void MainWindow::CreateMainWindow(HINSTANCE instance) {
 
 void MainWindow::CreateControls(HINSTANCE instance) {
   bool painter_group_open = false;
-  for (const ControlSpec* spec : CreationOrder()) {
-    const bool opens_painter_group = spec->kind == kOptionButton && !painter_group_open;
+  for (const ControlSpec* definition : CreationOrder()) {
+    const bool opens_painter_group = definition->kind == kOptionButton && !painter_group_open;
     painter_group_open = painter_group_open || opens_painter_group;
-    HWND control = CreateControl(*spec, instance, opens_painter_group);
-    Fill(control, *spec);
-    Remember(control, *spec);
+    HWND control = CreateControl(*definition, instance, opens_painter_group);
+    Fill(control, *definition);
+    Remember(control, *definition);
   }
 }
 
-HWND MainWindow::CreateControl(const ControlSpec& spec, HINSTANCE instance,
+HWND MainWindow::CreateControl(const ControlSpec& definition, HINSTANCE instance,
                                bool opens_painter_group) {
-  const ControlClass& control_class = ClassOf(spec.kind);
+  const ControlClass& control_class = ClassOf(definition.kind);
   DWORD style = WS_CHILD | control_class.style;
-  if (spec.visible) {
+  if (definition.visible) {
     style |= WS_VISIBLE;
   }
-  if (spec.kind == kLabel) {
-    style |= spec.alignment == kCentre ? SS_CENTER : SS_LEFT;
+  if (definition.kind == kLabel) {
+    style |= definition.alignment == kCentre ? SS_CENTER : SS_LEFT;
   }
   // The group's first button starts the group and, while none is chosen, is its Tab stop; once
   // one is chosen, the buttons hand the Tab stop to the chosen one themselves.
   if (opens_painter_group) {
     style |= WS_GROUP | WS_TABSTOP;
   }
-  const PixelRect rect = ToPixels(InWindow(spec), dots_per_inch_);
+  const PixelRect rect = ToPixels(InWindow(definition), dots_per_inch_);
   HWND control = CreateWindowExW(
-      control_class.extended_style, control_class.class_name, ToWide(spec.caption).c_str(), style,
-      rect.left, rect.top, rect.width, rect.height, window_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec.name, spec.index))), instance,
-      nullptr);
+      control_class.extended_style, control_class.class_name, ToWide(definition.caption).c_str(),
+      style, rect.left, rect.top, rect.width, rect.height, window_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(definition.name, definition.index))),
+      instance, nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  if (spec.background) {
-    const COLORREF colour = ToColorRef(*spec.background);
+  if (definition.background) {
+    const COLORREF colour = ToColorRef(*definition.background);
     coloured_.push_back({control, colour, CreateSolidBrush(colour)});
   }
   return control;
 }
 
-void MainWindow::Fill(HWND control, const ControlSpec& spec) {
-  switch (spec.content) {
+void MainWindow::Fill(HWND control, const ControlSpec& definition) {
+  switch (definition.content) {
     case kPaintingTitles:
     case kPainterNumbers:
       for (const auto& row : catalogue::kPaintings) {
         const std::wstring item =
-            ToWide(spec.content == kPaintingTitles ? row.title : row.painter_number);
+            ToWide(definition.content == kPaintingTitles ? row.title : row.painter_number);
         SendMessageW(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
       }
       break;
@@ -194,9 +194,9 @@ void MainWindow::Fill(HWND control, const ControlSpec& spec) {
   }
 }
 
-void MainWindow::Remember(HWND control, const ControlSpec& spec) {
-  const auto index = static_cast<std::size_t>(spec.index);
-  switch (spec.name) {
+void MainWindow::Remember(HWND control, const ControlSpec& definition) {
+  const auto index = static_cast<std::size_t>(definition.index);
+  switch (definition.name) {
     case kLabel1:
       Label1.at(index) = control;
       break;

@@ -61,9 +61,9 @@ class MainWindow : public browser::CatalogueView {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void CreateMainWindow(HINSTANCE instance);
   void CreateControls(HINSTANCE instance);
-  HWND CreateControl(const ControlSpec& spec, HINSTANCE instance, bool opens_painter_group);
-  void Fill(HWND control, const ControlSpec& spec);
-  void Remember(HWND control, const ControlSpec& spec);
+  HWND CreateControl(const ControlSpec& definition, HINSTANCE instance, bool opens_painter_group);
+  void Fill(HWND control, const ControlSpec& definition);
+  void Remember(HWND control, const ControlSpec& definition);
   void CentreOnScreen();
 
   void OnCommand(int id, int code);
