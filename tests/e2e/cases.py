@@ -18,11 +18,13 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue  # noqa: E402
+import trace_check  # noqa: E402
 import x_input  # noqa: E402
 from session import Session  # noqa: E402
 from window_texts import ASSIGNMENT_STATEMENT, QUOTATION  # noqa: E402
 
 CASES = {}
+TRACED_CASES = set()
 
 
 def case(function):
@@ -30,18 +32,24 @@ def case(function):
     return function
 
 
+def traced(function):
+    """The case's program runs under strace, its log at args.trace_log."""
+    TRACED_CASES.add(function.__name__)
+    return function
+
+
 class Kartini:
     """The running program, its window on the X display and its screen-reader view."""
 
-    def __init__(self, session):
+    def __init__(self, session, wrapper=None, env=None):
         import pyatspi  # only now: it finds the accessibility bus through the session's bus
         from screen_reader import ScreenReader
 
         self.atspi = pyatspi
         self.session = session
-        self.process = session.start_program()
+        self.process = session.start_program(env, wrapper)
         self.x = x_input.Display()
-        self.window = self.x.window_of(self.process.pid)
+        self.window = self.x.program_window()
         self.left, self.top, self.width, self.height = self.x.geometry(self.window)
         self.x.focus(self.window)
         self.reader = ScreenReader()
@@ -349,6 +357,29 @@ def random_input(app, args):
 
 
 @case
+@traced
+def writes_nothing(app, args):
+    """A session of clicks and keys opens no file for writing, changes nothing on disk and
+    connects only to the local display and buses."""
+    app.click_painter(7)
+    app.expect_result(7, "Иван Грозни убива сина си")
+    app.click_title("Бурлаци на Волга")
+    app.expect_result(7, "Бурлаци на Волга")
+    x_input.key("Down")
+    app.expect_result(13, "Буря в Галилейско море")
+    x_input.key("End")
+    app.expect_result(3, "Ханибал, преминаващ Алпите")
+    app.close()
+    assert_equal(app.session.wait_for_exit(30), 0, "exit status")
+    with open(args.trace_log, encoding="utf-8", errors="replace") as log:
+        found, seen = trace_check.violations(log, app.session.env["XDG_RUNTIME_DIR"])
+    print("traced: %r" % seen)
+    assert_equal(found, [], "what the session must not do")
+    # The trace saw the program at work: its libraries, the display and both buses.
+    assert seen["opens"] > 50 and seen["connections"] >= 3, "the trace missed the session"
+
+
+@case
 def harness_cleans_up(app, args):
     """A failing case leaves no process behind: the session ends everything it started, the
     bus services that a daemon spawned included."""
@@ -357,7 +388,7 @@ def harness_cleans_up(app, args):
     try:
         with inner:
             inner.start_program()
-            x_input.Display().window_of(inner.app.pid)
+            x_input.Display().program_window()
             started = inner.leftovers()
             raise RuntimeError("a case that fails")
     except RuntimeError:
@@ -389,7 +420,13 @@ def main():
     status = 1
     try:
         session.__enter__()
-        CASES[args.case](Kartini(session), args)
+        wrapper, env = None, None
+        if args.case in TRACED_CASES:
+            args.trace_log = os.path.join(session.dir, "trace.log")
+            wrapper = ["strace", "-f", "-qq", "-e", trace_check.TRACED, "-o", args.trace_log]
+            # LeakSanitizer cannot run under a tracer; the other cases check for leaks.
+            env = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+        CASES[args.case](Kartini(session, wrapper, env), args)
         status = 0
     except BaseException:
         traceback.print_exc()

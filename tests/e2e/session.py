@@ -166,7 +166,7 @@ class Session:
             time.sleep(0.05)
         raise SessionError("the accessibility bus did not come up")
 
-    def start_program(self, extra_env=None):
+    def start_program(self, extra_env=None, wrapper=None):
         """Starts kartini with the toolkit's accessibility bridge on; returns the process."""
         env = dict(self.env)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -176,7 +176,8 @@ class Session:
         self.app_log = open(os.path.join(self.dir, "program.log"), "w+b")
         saved, self.env = self.env, env
         try:
-            self.app = self._spawn(self.wrapper + [self.program], stdout=self.app_log,
+            command = (self.wrapper if wrapper is None else wrapper) + [self.program]
+            self.app = self._spawn(command, stdout=self.app_log,
                                    stderr=subprocess.STDOUT)
         finally:
             self.env = saved

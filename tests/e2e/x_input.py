@@ -45,24 +45,24 @@ class Display:
     def __init__(self):
         self.x = xdisplay.Display()
         self.root = self.x.screen().root
-        self.net_wm_pid = self.x.intern_atom("_NET_WM_PID")
         self.wm_protocols = self.x.intern_atom("WM_PROTOCOLS")
         self.wm_delete = self.x.intern_atom("WM_DELETE_WINDOW")
 
     def close(self):
         self.x.close()
 
-    def window_of(self, pid, timeout=30):
-        """The mapped top-level window of the process, once there is one."""
+    def program_window(self, program_class="kartini", timeout=60):
+        """The program's mapped top-level window, once there is one. Found by its class, not
+        its process id, so that a program run under strace or valgrind is found too."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             for window in self.root.query_tree().children:
                 try:
-                    prop = window.get_full_property(self.net_wm_pid, X.AnyPropertyType)
+                    names = window.get_wm_class()
                     mapped = window.get_attributes().map_state == X.IsViewable
                 except Exception:  # the window went away while we looked
                     continue
-                if prop is not None and prop.value[0] == pid and mapped:
+                if names is not None and program_class in names and mapped:
                     return window
             time.sleep(0.05)
         raise AssertionError("the program mapped no window")
