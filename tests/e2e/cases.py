@@ -273,6 +273,12 @@ def list_by_keyboard(app, args):
     app.expect_result(15, "Атаката на мемелюците")
     x_input.key("End")
     app.expect_result(3, "Ханибал, преминаващ Алпите")
+    # Scrolled to its end the list has an empty strip under the last title; a click there
+    # keeps the selection.
+    extents = app.reader.painting_list().queryComponent().getExtents(app.atspi.DESKTOP_COORDS)
+    x_input.click(extents.x + 20, extents.y + extents.height - 5)
+    time.sleep(0.3)
+    app.expect_result(3, "Ханибал, преминаващ Алпите")
     x_input.key("Up")
     app.expect_result(11, "Успение на Света Богородица")
     x_input.key("Home")
