@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "window/qt/main_window.h"
 
@@ -59,8 +61,17 @@ void LetTheWindowWork() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Appends instead of operator+, which GCC 12 at -O3 wrongly warns about (-Wrestrict).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (std::string_view part : parts) {
+    joined.append(part);
+  }
+  return joined;
+}
+
 std::string Position(QPoint at) {
-  return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+  return Joined({"(", std::to_string(at.x()), ", ", std::to_string(at.y()), ")"});
 }
 
 }  // namespace
@@ -111,7 +122,7 @@ std::string RandomInput::Click(QPoint at, bool twice) {
   } else {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
   }
-  return std::string(twice ? "double click at " : "click at ") + Position(at);
+  return Joined({twice ? "double click at " : "click at ", Position(at)});
 }
 
 std::string RandomInput::Wheel(QPoint at) {
@@ -122,14 +133,14 @@ std::string RandomInput::Wheel(QPoint at) {
   QWheelEvent wheel(QPointF(local), QPointF(target->mapToGlobal(local)), QPoint(),
                     QPoint(0, -120 * turn), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(target, &wheel);
-  return "wheel " + std::to_string(turn) + " at " + Position(at);
+  return Joined({"wheel ", std::to_string(turn), " at ", Position(at)});
 }
 
 std::string RandomInput::Key() {
   std::uniform_int_distribution<std::size_t> which(0, kKeys.size() - 1);
   const NamedKey& key = kKeys[which(random_)];
   QTest::keyClick(KeyboardTarget(window_), key.key, key.modifiers);
-  return std::string("key ") + key.name;
+  return Joined({"key ", key.name});
 }
 
 std::string RandomInput::Letter() {
@@ -137,7 +148,7 @@ std::string RandomInput::Letter() {
   const QChar letter = kLetters.at(which(random_));
   const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
   QTest::sendKeyEvent(QTest::Click, KeyboardTarget(window_), key, QString(letter), Qt::NoModifier);
-  return "letter " + QString(letter).toStdString();
+  return Joined({"letter ", QString(letter).toStdString()});
 }
 
 std::string RandomInput::PasteIntoTextBox() {
@@ -148,7 +159,7 @@ std::string RandomInput::PasteIntoTextBox() {
   std::string event = Click(at, false);
   LetTheWindowWork();
   QTest::keyClick(KeyboardTarget(window_), Qt::Key_V, Qt::ControlModifier);
-  return event + ", Ctrl+V of \"" + text.toStdString() + "\"";
+  return Joined({event, ", Ctrl+V of \"", text.toStdString(), "\""});
 }
 
 }  // namespace kartini::soak
