@@ -320,11 +320,20 @@ def text_box_is_read_only(app, args):
 
 @case
 def close_request(app, args):
-    """The window manager's close request ends the program at once, with status 0."""
+    """A short session of mouse and keys, then the window manager's close request: the program
+    ends at once, with status 0. scripts/valgrind-session runs this one under memcheck."""
+    app.click_painter(4)
+    app.expect_result(4, "Предаването на Бреда")
     app.click_title("Атинската школа")
     app.expect_result(12, "Атинската школа")
+    x_input.key("End", "Up")
+    app.expect_result(11, "Успение на Света Богородица")
+    x_input.type_text("К")  # one letter: under valgrind two might come too far apart
+    app.expect_result(1, "Кабриолет")
+    x_input.key("shift+Tab", "Down")
+    app.expect_result(2, "Селяни, ядящи картофи")
     app.close()
-    status = app.session.wait_for_exit(30)
+    status = app.session.wait_for_exit(30 * app.reader.patience)
     assert_equal(status, 0, "exit status after the close request")
 
 

@@ -1,15 +1,19 @@
 """What a screen reader finds in kartini's window, read over AT-SPI."""
 
+import os
 import time
 
 import pyatspi
 
 APP_NAME = "kartini"
+# How much longer than usual to wait for the program: more under valgrind.
+PATIENCE = float(os.environ.get("KARTINI_E2E_PATIENCE", "1"))
 
 
 class ScreenReader:
     def __init__(self, timeout=30):
-        self.app = self._find_app(timeout)
+        self.patience = PATIENCE
+        self.app = self._find_app(timeout * PATIENCE)
         self.window = self.app[0]
 
     @staticmethod
@@ -93,7 +97,7 @@ class ScreenReader:
     def wait_for(self, predicate, what, timeout=10):
         """Waits until a snapshot satisfies the predicate; the program answers input on its own
         time, the screen reader sees it afterwards."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * PATIENCE
         while True:
             state = self.snapshot()
             if predicate(state):
