@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "tests/soak/consistency_check.h"
@@ -37,6 +38,10 @@ struct Breakage {
   std::function<void(MainWindow&)> apply;
   const char* expected_problem;
 };
+
+void PrintTo(const Breakage& breakage, std::ostream* out) {
+  *out << breakage.name;
+}
 
 class ConsistencyCheckTest : public ::testing::TestWithParam<Breakage> {};
 
