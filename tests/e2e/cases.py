@@ -82,6 +82,13 @@ class Kartini:
 
         return self.expect("%s chosen and %r selected" % (caption, selected), matches)
 
+    def press(self, steps):
+        """Keys, then the choice they must lead to: (keys, painter, title[, focus]) a step,
+        the keys as xdotool names them, blank-separated."""
+        for keys, painter, title, *focus in steps:
+            x_input.key(*keys.split())
+            self.expect_result(painter, title, focus=focus[0] if focus else None)
+
     def buttons(self):
         return self.reader.painters()[1]
 
@@ -240,20 +247,16 @@ def painter_group_by_keyboard(app, args):
     app.expect("the first painter focused, none chosen",
                lambda s: s["focus"] == catalogue.PAINTERS[0] and s["chosen"] == []
                and s["text"] == ASSIGNMENT_STATEMENT)
-    x_input.key("space")
-    app.expect_result(0, "Свети Йероним", focus=catalogue.PAINTERS[0])
-    x_input.key("Down")
-    app.expect_result(1, "Тоалетът на Пупул", focus=catalogue.PAINTERS[1])
-    x_input.key("Down", "Down")
-    app.expect_result(3, "Ханибал, преминаващ Алпите", focus=catalogue.PAINTERS[3])
-    x_input.key("Up")
-    app.expect_result(2, "Селяни, ядящи картофи", focus=catalogue.PAINTERS[2])
-    x_input.key("Tab")
-    app.expect_result(2, "Селяни, ядящи картофи", focus="Картини")
-    x_input.key("shift+Tab")
-    app.expect_result(2, "Селяни, ядящи картофи", focus=catalogue.PAINTERS[2])
-    x_input.key("shift+Tab")
-    app.expect_result(2, "Селяни, ядящи картофи", focus="Резултат")
+    painters = catalogue.PAINTERS
+    app.press([
+        ("space", 0, "Свети Йероним", painters[0]),
+        ("Down", 1, "Тоалетът на Пупул", painters[1]),
+        ("Down Down", 3, "Ханибал, преминаващ Алпите", painters[3]),
+        ("Up", 2, "Селяни, ядящи картофи", painters[2]),
+        ("Tab", 2, "Селяни, ядящи картофи", "Картини"),
+        ("shift+Tab", 2, "Селяни, ядящи картофи", painters[2]),
+        ("shift+Tab", 2, "Селяни, ядящи картофи", "Резултат"),
+    ])
 
 
 @case
@@ -267,22 +270,21 @@ def list_by_keyboard(app, args):
                lambda s: len(s["selected"]) == 1
                and catalogue.TITLES.index(s["selected"][0]) < 2)
     check_consistent(app.state(), "after Down in an unselected list")
-    x_input.key("Home")
-    app.expect_result(0, "Апокалипсис", focus="Картини")
-    x_input.key("Down")
-    app.expect_result(15, "Атаката на мемелюците")
-    x_input.key("End")
-    app.expect_result(3, "Ханибал, преминаващ Алпите")
+    app.press([
+        ("Home", 0, "Апокалипсис", "Картини"),
+        ("Down", 15, "Атаката на мемелюците"),
+        ("End", 3, "Ханибал, преминаващ Алпите"),
+    ])
     # Scrolled to its end the list has an empty strip under the last title; a click there
     # keeps the selection.
     extents = app.reader.painting_list().queryComponent().getExtents(app.atspi.DESKTOP_COORDS)
     x_input.click(extents.x + 20, extents.y + extents.height - 5)
     time.sleep(0.3)
     app.expect_result(3, "Ханибал, преминаващ Алпите")
-    x_input.key("Up")
-    app.expect_result(11, "Успение на Света Богородица")
-    x_input.key("Home")
-    app.expect_result(0, "Апокалипсис")
+    app.press([
+        ("Up", 11, "Успение на Света Богородица"),
+        ("Home", 0, "Апокалипсис"),
+    ])
     x_input.key("Next")
     state = app.state()
     check_consistent(state, "after Page Down")
@@ -326,12 +328,10 @@ def close_request(app, args):
     app.expect_result(4, "Предаването на Бреда")
     app.click_title("Атинската школа")
     app.expect_result(12, "Атинската школа")
-    x_input.key("End", "Up")
-    app.expect_result(11, "Успение на Света Богородица")
+    app.press([("End Up", 11, "Успение на Света Богородица")])
     x_input.type_text("К")  # one letter: under valgrind two might come too far apart
     app.expect_result(1, "Кабриолет")
-    x_input.key("shift+Tab", "Down")
-    app.expect_result(2, "Селяни, ядящи картофи")
+    app.press([("shift+Tab Down", 2, "Селяни, ядящи картофи")])
     app.close()
     status = app.session.wait_for_exit(30 * app.reader.patience)
     assert_equal(status, 0, "exit status after the close request")
@@ -380,10 +380,10 @@ def writes_nothing(app, args):
     app.expect_result(7, "Иван Грозни убива сина си")
     app.click_title("Бурлаци на Волга")
     app.expect_result(7, "Бурлаци на Волга")
-    x_input.key("Down")
-    app.expect_result(13, "Буря в Галилейско море")
-    x_input.key("End")
-    app.expect_result(3, "Ханибал, преминаващ Алпите")
+    app.press([
+        ("Down", 13, "Буря в Галилейско море"),
+        ("End", 3, "Ханибал, преминаващ Алпите"),
+    ])
     app.close()
     assert_equal(app.session.wait_for_exit(30), 0, "exit status")
     with open(args.trace_log, encoding="utf-8", errors="replace") as log:

@@ -32,20 +32,6 @@ class ScreenReader:
         # current one.
         self.app.clearCache()
 
-    def objects(self, root=None, depth=0):
-        """Every object under the window, depth first, list items included."""
-        root = root or self.window
-        for child in root:
-            if child is None:
-                continue
-            yield child
-            yield from self.objects(child, depth + 1)
-
-    def controls(self, role):
-        return [o for o in self.window if o is not None and o.getRole() == role] + [
-            o for frame in self.window if frame is not None
-            and frame.getRole() == pyatspi.ROLE_PANEL for o in frame if o.getRole() == role]
-
     @staticmethod
     def has(obj, state):
         return obj.getState().contains(state)

@@ -30,10 +30,9 @@ def _die_with_parent():
 
 
 class Session:
-    def __init__(self, program, wrapper=(), timeout=60, screen="1024x768x24", env=None):
+    def __init__(self, program, wrapper=(), screen="1024x768x24", env=None):
         self.program = program
         self.wrapper = list(wrapper)
-        self.timeout = timeout
         self.screen = screen
         self.extra_env = dict(env or {})
         self.dir = None

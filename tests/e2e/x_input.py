@@ -48,9 +48,6 @@ class Display:
         self.wm_protocols = self.x.intern_atom("WM_PROTOCOLS")
         self.wm_delete = self.x.intern_atom("WM_DELETE_WINDOW")
 
-    def close(self):
-        self.x.close()
-
     def program_window(self, program_class="kartini", timeout=60):
         """The program's mapped top-level window, once there is one. Found by its class, not
         its process id, so that a program run under strace or valgrind is found too."""
