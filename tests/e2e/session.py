@@ -198,7 +198,9 @@ class Session:
     # -- ending ----------------------------------------------------------------------------
 
     def close(self):
+        ended = set(self._marked_processes())
         if self._group is not None:
+            ended.update(self._group_members())
             for sig in (signal.SIGTERM, signal.SIGKILL):
                 try:
                     os.killpg(self._group, sig)
@@ -206,7 +208,6 @@ class Session:
                     pass
                 if sig == signal.SIGTERM:
                     self._reap(2)
-            self._reap(5)
             self._group = None
         # Bus services that a daemon started in a group of their own still carry the marker.
         for pid in self._marked_processes():
@@ -214,7 +215,7 @@ class Session:
                 os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
-        self._reap_orphans()
+        self._reap_until_gone(ended, 5)
         if self.app_log is not None:
             self.app_log.close()
         if self.dir is not None:
@@ -230,14 +231,31 @@ class Session:
                 pass
 
     @staticmethod
-    def _reap_orphans():
-        while True:
+    def _reap_until_gone(pids, timeout):
+        """Reaps the session's processes, which all end up as children of this one (it is their
+        subreaper), until none of them is left, not even as a zombie."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for process in [p for p in pids if os.path.exists("/proc/%d" % p)]:
+                try:
+                    os.waitpid(process, os.WNOHANG)
+                except ChildProcessError:
+                    pass
+            if not any(os.path.exists("/proc/%d" % p) for p in pids):
+                return
+            time.sleep(0.02)
+
+    def _group_members(self):
+        members = []
+        for entry in os.listdir("/proc"):
             try:
-                pid, _ = os.waitpid(-1, os.WNOHANG)
-            except ChildProcessError:
-                return
-            if pid == 0:
-                return
+                with open("/proc/%s/stat" % entry) as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except (OSError, IndexError):
+                continue
+            if int(fields[2]) == self._group:
+                members.append(int(entry))
+        return members
 
     def _marked_processes(self):
         needle = ("%s=%s" % (MARKER, self._marker)).encode()
@@ -255,4 +273,5 @@ class Session:
 
     def leftovers(self):
         """Processes of this session still alive; empty once it is closed."""
-        return self._marked_processes()
+        members = self._group_members() if self._group is not None else []
+        return sorted(set(self._marked_processes()) | set(members))
