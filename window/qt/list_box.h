@@ -1,6 +1,6 @@
 // A single-selection list box whose selection, once made, the user cannot take away: Ctrl+click
-// or Ctrl+Space on the selected item would otherwise leave nothing selected, which a classic list
-// box never does.
+// or Ctrl+Space on the selected item, or a click on the empty strip below the last title, would
+// otherwise leave nothing selected, which a classic list box never does.
 #pragma once
 
 #include <QListWidget>

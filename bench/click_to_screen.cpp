@@ -1,0 +1,95 @@
+// From a click to the text box showing the new text, in-process on the offscreen platform: the
+// painter button's or the title's click is delivered, and the clock stops once the text box has
+// been repainted with the result. Prints the median and the 90th percentile of each.
+//   click_to_screen [ROUNDS]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "window/qt/list_box.h"
+#include "window/qt/main_window.h"
+
+namespace {
+
+// Notes each paint of the text box's visible area.
+class PaintWatch : public QObject {
+ public:
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      painted = true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Milliseconds from the click to the end of the paint that follows it.
+std::vector<double> Time(int rounds, PaintWatch& watch, const std::function<void(int)>& click) {
+  std::vector<double> milliseconds;
+  for (int round = 0; round < rounds; ++round) {
+    QCoreApplication::processEvents();
+    watch.painted = false;
+    QElapsedTimer clock;
+    clock.start();
+    click(round);
+    while (!watch.painted) {
+      QCoreApplication::processEvents();  // the paint runs in here, so it is over once seen
+    }
+    milliseconds.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  }
+  return milliseconds;
+}
+
+void Report(const char* what, std::vector<double> milliseconds) {
+  std::sort(milliseconds.begin(), milliseconds.end());
+  const auto at = [&](double share) {
+    return milliseconds[static_cast<std::size_t>(share *
+                                                 static_cast<double>(milliseconds.size() - 1))];
+  };
+  std::printf("%-14s median %.3f ms  p90 %.3f ms  (%zu clicks)\n", what, at(0.5), at(0.9),
+              milliseconds.size());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 500;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication::setStyle(QStringLiteral("Windows"));
+  QApplication application(argc, argv);
+  kartini::window::MainWindow window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    return 1;
+  }
+  PaintWatch watch;
+  window.Text1[0]->viewport()->installEventFilter(&watch);
+
+  // Goya and Dürer in turn, so that every click changes the text and scrolls the list.
+  Report("painter click", Time(rounds, watch, [&](int round) {
+           QRadioButton* button = window.Option1[round % 2 == 0 ? 15 : 0];
+           QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                             QPoint(8, button->height() / 2));
+         }));
+
+  // Two titles of different painters, both in view once the list is back at its top.
+  kartini::window::ListBox* list = window.List1[0];
+  list->scrollToTop();
+  QCoreApplication::processEvents();
+  Report("title click", Time(rounds, watch, [&](int round) {
+           const QRect rect = list->visualItemRect(list->item(round % 2 == 0 ? 1 : 3));
+           QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+         }));
+  return 0;
+}

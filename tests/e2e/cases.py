@@ -1,0 +1,463 @@
+#!/usr/bin/python3
+"""kartini end to end: the built program in a private X display, driven by real pointer and key
+events and read back the way a screen reader reads it.
+
+    cases.py --program build/dev/app/kartini CASE [--seed N] [--events N]
+
+Each case runs in a session of its own and fails with the last state the screen reader saw.
+"""
+
+import argparse
+import os
+import random
+import signal
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import catalogue  # noqa: E402
+import trace_check  # noqa: E402
+import x_input  # noqa: E402
+from session import Session  # noqa: E402
+from window_texts import ASSIGNMENT_STATEMENT, QUOTATION  # noqa: E402
+
+CASES = {}
+TRACED_CASES = set()
+
+
+def case(function):
+    CASES[function.__name__] = function
+    return function
+
+
+def traced(function):
+    """The case's program runs under strace, its log at args.trace_log."""
+    TRACED_CASES.add(function.__name__)
+    return function
+
+
+class Kartini:
+    """The running program, its window on the X display and its screen-reader view."""
+
+    def __init__(self, session, wrapper=None, env=None):
+        import pyatspi  # only now: it finds the accessibility bus through the session's bus
+        from screen_reader import ScreenReader
+
+        self.atspi = pyatspi
+        self.session = session
+        self.process = session.start_program(env, wrapper)
+        self.x = x_input.Display()
+        self.window = self.x.program_window()
+        self.left, self.top, self.width, self.height = self.x.geometry(self.window)
+        self.x.focus(self.window)
+        self.reader = ScreenReader()
+        self.reader.wait_for(lambda s: s["focus"] is not None, "the window to take the focus")
+
+    # -- reading ---------------------------------------------------------------------------
+
+    def state(self):
+        """A snapshot taken twice alike, so that no input landed half-way through it."""
+        previous = self.reader.snapshot()
+        for _ in range(50):
+            time.sleep(0.05)
+            current = self.reader.snapshot()
+            if current == previous:
+                return current
+            previous = current
+        raise AssertionError("the window never settled; last seen: %r" % (current,))
+
+    def expect(self, what, predicate):
+        return self.reader.wait_for(predicate, what)
+
+    def expect_result(self, painter, selected, focus=None):
+        """One painter chosen, `selected` selected and that painter's text in the box."""
+        caption = catalogue.PAINTERS[painter]
+
+        def matches(s):
+            return (s["chosen"] == [caption] and s["selected"] == [selected]
+                    and s["text"] == catalogue.shown_result(painter)
+                    and (focus is None or s["focus"] == focus))
+
+        return self.expect("%s chosen and %r selected" % (caption, selected), matches)
+
+    def press(self, steps):
+        """Keys, then the choice they must lead to: (keys, painter, title[, focus]) a step,
+        the keys as xdotool names them, blank-separated."""
+        for keys, painter, title, *focus in steps:
+            x_input.key(*keys.split())
+            self.expect_result(painter, title, focus=focus[0] if focus else None)
+
+    def buttons(self):
+        return self.reader.painters()[1]
+
+    def list_item(self, title):
+        return self.reader.painting_list()[catalogue.TITLES.index(title)]
+
+    def showing(self, obj):
+        obj.clearCache()
+        return self.reader.has(obj, self.atspi.STATE_SHOWING)
+
+    # -- acting ----------------------------------------------------------------------------
+
+    def click_painter(self, painter):
+        # On the round mark: a click on the empty right part of a short caption hits nothing.
+        x, y = self.reader.centre(self.buttons()[painter], dx=8)
+        x_input.click(x, y)
+
+    def scroll_to(self, title):
+        """Turns the wheel over the list until the title shows."""
+        item = self.list_item(title)
+        box = self.reader.painting_list()
+        x, y = self.reader.centre(box)
+        below = catalogue.TITLES.index(title) > self.first_showing_position()
+        for _ in range(40):
+            if self.showing(item):
+                return item
+            x_input.wheel(x, y, 1 if below else -1)
+            time.sleep(0.05)
+        raise AssertionError("the wheel never brought %r into view" % title)
+
+    def first_showing_position(self):
+        box = self.reader.painting_list()
+        for position in range(box.childCount):
+            if self.showing(box[position]):
+                return position
+        return 0
+
+    def click_title(self, title):
+        item = self.scroll_to(title)
+        x, y = self.reader.centre(item)
+        x_input.click(x, y)
+
+    def click_text_box(self):
+        x, y = self.reader.centre(self.reader.text_box())
+        x_input.click(x, y)
+
+    def close(self):
+        self.x.request_close(self.window)
+
+
+def assert_equal(actual, expected, what):
+    if actual != expected:
+        raise AssertionError("%s: expected %r, got %r" % (what, expected, actual))
+
+
+def check_consistent(state, where):
+    """The invariant after any input: the start state, or one painter chosen, a title of that
+    painter selected and exactly that painter's text."""
+    if state["chosen"] == [] and state["selected"] == []:
+        assert_equal(state["text"], ASSIGNMENT_STATEMENT, where + ": text before any choice")
+        return
+    if len(state["chosen"]) != 1 or len(state["selected"]) != 1:
+        raise AssertionError("%s: expected one painter and one title, got %r" % (where, state))
+    painter = catalogue.PAINTERS.index(state["chosen"][0])
+    assert_equal(catalogue.painter_of(state["selected"][0]), painter,
+                 where + ": painter of the selected title")
+    assert_equal(state["text"], catalogue.shown_result(painter), where + ": text")
+
+
+def check_hidden_controls_hidden(app):
+    """What a screen reader may announce: the visible controls only. The hidden painter-number
+    list and the hidden quotation stay out of view, whatever the user did."""
+    pyatspi = app.atspi
+    reader = app.reader
+    reader.fresh()
+    for obj in reader.window:
+        shown = reader.has(obj, pyatspi.STATE_SHOWING) or reader.has(obj, pyatspi.STATE_VISIBLE)
+        role = obj.getRole()
+        if role == pyatspi.ROLE_LIST and obj.name != "Картини":
+            assert not shown, "the hidden painter-number list is shown"
+            items = [obj[i].name for i in range(obj.childCount)]
+            assert_equal(items, [str(n) for _, n in catalogue.PAINTINGS], "hidden list items")
+        if role == pyatspi.ROLE_TEXT and obj.name != "Резултат":
+            assert not shown, "the hidden quotation box is shown"
+            text = obj.queryText()
+            assert_equal(text.getText(0, text.characterCount), QUOTATION, "quotation")
+    assert_equal(len(reader.showing(pyatspi.ROLE_LIST)), 1, "lists a screen reader can reach")
+    assert_equal(len(reader.showing(pyatspi.ROLE_TEXT)), 1, "text boxes a screen reader reaches")
+
+
+# -- cases ---------------------------------------------------------------------------------
+
+
+@case
+def start_state(app, args):
+    """The window opens with the assignment statement, nothing chosen, the focus in the text
+    box, and every control named for a screen reader."""
+    pyatspi = app.atspi
+    state = app.state()
+    assert_equal(state, {"chosen": [], "selected": [], "text": ASSIGNMENT_STATEMENT,
+                         "focus": "Резултат"}, "start state")
+    assert_equal(app.reader.window.name, "www.example.org Изобразително изкуство - картини",
+                 "window title")
+
+    group, buttons = app.reader.painters()
+    assert_equal(group.name, "Художници", "painter group")
+    assert_equal([b.name for b in buttons], catalogue.PAINTERS, "painter buttons")
+    labels = [o.name for o in app.reader.window if o.getRole() == pyatspi.ROLE_LABEL]
+    assert_equal(labels, ["Изобразително изкуство - художници, картини", "Картини"], "labels")
+    box = app.reader.painting_list()
+    assert_equal(box.name, "Картини", "list name")
+    assert_equal([box[i].name for i in range(box.childCount)], catalogue.TITLES, "list items")
+    assert_equal(app.reader.text_box().name, "Резултат", "text box name")
+    check_hidden_controls_hidden(app)
+
+
+@case
+def painter_clicks(app, args):
+    """A painter chosen with the mouse: the text, and the list on the painter's last painting,
+    scrolled into view. Goya's is below the fold, Shishkin has one painting, van Gogh's caption
+    ends in a blank that the first line keeps."""
+    for painter in (15, 6, 2, 0):
+        app.click_painter(painter)
+        last = catalogue.TITLES[catalogue.last_painting(painter)]
+        app.expect_result(painter, last, focus=catalogue.PAINTERS[painter])
+        assert app.showing(app.list_item(last)), "%r is not scrolled into view" % last
+    assert_equal(catalogue.TITLES.index("Семейството на Карлос IV"), 59, "Goya's last painting")
+    assert_equal(catalogue.TITLES.index("Пейзаж от околностите на Дюселдорф"), 41,
+                 "Shishkin's only painting")
+    check_hidden_controls_hidden(app)
+
+
+@case
+def title_clicks(app, args):
+    """A title reached with the wheel and clicked chooses its painter and stays selected; a
+    further title of the same painter rewrites the same text; clicking the chosen painter again
+    changes nothing."""
+    app.click_title("Мона Лиза")
+    app.expect_result(10, "Мона Лиза", focus="Картини")
+    app.click_title("Благовещение")  # back up the list: the wheel the other way
+    app.expect_result(10, "Благовещение")
+    app.click_title("Поклонението на влъхвите")
+    app.expect_result(10, "Поклонението на влъхвите")
+    app.click_painter(10)
+    time.sleep(0.3)
+    app.expect_result(10, "Поклонението на влъхвите", focus="Леонардо да Винчи")
+    app.click_title("Момчета с хрътки")
+    app.expect_result(15, "Момчета с хрътки")
+
+
+@case
+def painter_group_by_keyboard(app, args):
+    """Tab from the text box into the painter group, Space to choose, arrows to move the choice;
+    Tab on to the list and Shift+Tab back to the chosen button."""
+    x_input.key("Tab")
+    app.expect("the first painter focused, none chosen",
+               lambda s: s["focus"] == catalogue.PAINTERS[0] and s["chosen"] == []
+               and s["text"] == ASSIGNMENT_STATEMENT)
+    painters = catalogue.PAINTERS
+    app.press([
+        ("space", 0, "Свети Йероним", painters[0]),
+        ("Down", 1, "Тоалетът на Пупул", painters[1]),
+        ("Down Down", 3, "Ханибал, преминаващ Алпите", painters[3]),
+        ("Up", 2, "Селяни, ядящи картофи", painters[2]),
+        ("Tab", 2, "Селяни, ядящи картофи", "Картини"),
+        ("shift+Tab", 2, "Селяни, ядящи картофи", painters[2]),
+        ("shift+Tab", 2, "Селяни, ядящи картофи", "Резултат"),
+    ])
+
+
+@case
+def list_by_keyboard(app, args):
+    """The list's keys choose titles as clicks do: arrows, Home, End, Page Down, and type-ahead
+    with Cyrillic letters."""
+    x_input.key("Tab", "Tab")
+    app.expect("the list focused", lambda s: s["focus"] == "Картини" and s["chosen"] == [])
+    x_input.key("Down")  # the first key into an unselected list selects near its top
+    app.expect("a title near the top chosen",
+               lambda s: len(s["selected"]) == 1
+               and catalogue.TITLES.index(s["selected"][0]) < 2)
+    check_consistent(app.state(), "after Down in an unselected list")
+    app.press([
+        ("Home", 0, "Апокалипсис", "Картини"),
+        ("Down", 15, "Атаката на мемелюците"),
+        ("End", 3, "Ханибал, преминаващ Алпите"),
+    ])
+    # Scrolled to its end the list has an empty strip under the last title; a click there
+    # keeps the selection.
+    extents = app.reader.painting_list().queryComponent().getExtents(app.atspi.DESKTOP_COORDS)
+    x_input.click(extents.x + 20, extents.y + extents.height - 5)
+    time.sleep(0.3)
+    app.expect_result(3, "Ханибал, преминаващ Алпите")
+    app.press([
+        ("Up", 11, "Успение на Света Богородица"),
+        ("Home", 0, "Апокалипсис"),
+    ])
+    x_input.key("Next")
+    state = app.state()
+    check_consistent(state, "after Page Down")
+    assert catalogue.TITLES.index(state["selected"][0]) > 5, "Page Down moved too little"
+    x_input.type_text("Мо")
+    app.expect_result(15, "Момчета с хрътки")
+    time.sleep(1.0)  # a pause starts a new search
+    x_input.type_text("Мон")
+    app.expect_result(10, "Мона Лиза")
+    time.sleep(1.0)
+    x_input.type_text("св")
+    app.expect_result(10, "Св. Анна с мадоната и младенеца")
+
+
+@case
+def text_box_is_read_only(app, args):
+    """Typing, deleting and pasting into the text box change nothing, before and after a
+    choice; the quotation and the painter numbers never come into view."""
+    edits = (["a", "Cyrillic_be", "BackSpace", "Delete", "Return"],
+             ["ctrl+a", "ctrl+c", "End", "ctrl+v", "ctrl+x", "ctrl+z"])
+    for painter in (None, 13):
+        if painter is not None:
+            app.click_painter(painter)
+            app.expect_result(painter, catalogue.TITLES[catalogue.last_painting(painter)])
+        before = app.state()
+        app.click_text_box()
+        for keys in edits:
+            x_input.key(*keys)
+        after = app.state()
+        assert_equal(after["focus"], "Резултат", "focus after clicking the text box")
+        assert_equal(after["text"], before["text"], "text after editing keys")
+        assert_equal(after["chosen"], before["chosen"], "painter after editing keys")
+        check_hidden_controls_hidden(app)
+
+
+@case
+def close_request(app, args):
+    """A short session of mouse and keys, then the window manager's close request: the program
+    ends at once, with status 0. scripts/valgrind-session runs this one under memcheck."""
+    app.click_painter(4)
+    app.expect_result(4, "Предаването на Бреда")
+    app.click_title("Атинската школа")
+    app.expect_result(12, "Атинската школа")
+    app.press([("End Up", 11, "Успение на Света Богородица")])
+    x_input.type_text("К")  # one letter: under valgrind two might come too far apart
+    app.expect_result(1, "Кабриолет")
+    app.press([("shift+Tab Down", 2, "Селяни, ядящи картофи")])
+    app.close()
+    status = app.session.wait_for_exit(30 * app.reader.patience)
+    assert_equal(status, 0, "exit status after the close request")
+
+
+@case
+def random_input(app, args):
+    """Random pointer and key events anywhere in the window; after each one the screen reader
+    finds the start state or a consistent choice."""
+    rng = random.Random(args.seed)
+    letters = "абвгдеиклмнопрстуфхцчшщюя"
+    keys = ["Up", "Down", "Left", "Right", "Prior", "Next", "Home", "End", "Tab", "shift+Tab",
+            "space", "ctrl+v"]
+    for number in range(args.events):
+        kind = rng.choice(["click", "click", "wheel", "key", "key", "letter"])
+        x = app.left + rng.randrange(app.width)
+        y = app.top + rng.randrange(app.height)
+        if kind == "click":
+            event = ("click", x - app.left, y - app.top)
+            x_input.click(x, y)
+        elif kind == "wheel":
+            notches = rng.choice([-3, -1, 1, 3])
+            event = ("wheel", x - app.left, y - app.top, notches)
+            x_input.wheel(x, y, notches)
+        elif kind == "key":
+            event = ("key", rng.choice(keys))
+            x_input.key(event[1])
+        else:
+            event = ("letter", rng.choice(letters))
+            x_input.type_text(event[1])
+        where = "seed %d, event %d %r" % (args.seed, number, event)
+        check_consistent(app.state(), where)
+        if app.process.poll() is not None:
+            raise AssertionError("%s: the program ended with status %s" %
+                                 (where, app.process.returncode))
+    check_hidden_controls_hidden(app)
+    print("random_input: seed %d, %d events, all consistent" % (args.seed, args.events))
+
+
+@case
+@traced
+def writes_nothing(app, args):
+    """A session of clicks and keys opens no file for writing, changes nothing on disk and
+    connects only to the local display and buses."""
+    app.click_painter(7)
+    app.expect_result(7, "Иван Грозни убива сина си")
+    app.click_title("Бурлаци на Волга")
+    app.expect_result(7, "Бурлаци на Волга")
+    app.press([
+        ("Down", 13, "Буря в Галилейско море"),
+        ("End", 3, "Ханибал, преминаващ Алпите"),
+    ])
+    app.close()
+    assert_equal(app.session.wait_for_exit(30), 0, "exit status")
+    with open(args.trace_log, encoding="utf-8", errors="replace") as log:
+        found, seen = trace_check.violations(log, app.session.env["XDG_RUNTIME_DIR"])
+    print("traced: %r" % seen)
+    assert_equal(found, [], "what the session must not do")
+    # The trace saw the program at work: its libraries, the display and both buses.
+    assert seen["opens"] > 50 and seen["connections"] >= 3, "the trace missed the session"
+
+
+@case
+def harness_cleans_up(app, args):
+    """A failing case leaves no process behind: the session ends everything it started, the
+    bus services that a daemon spawned included."""
+    inner = Session(args.program)
+    started = []
+    try:
+        with inner:
+            inner.start_program()
+            x_input.Display().program_window()
+            started = inner.leftovers()
+            raise RuntimeError("a case that fails")
+    except RuntimeError:
+        pass
+    assert len(started) >= 4, "expected the X server, the buses and the program: %r" % started
+    alive = [pid for pid in started if os.path.exists("/proc/%d" % pid)]
+    assert_equal(alive, [], "processes left by the failed session")
+    assert_equal(inner.leftovers(), [], "processes left by the failed session")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--seed", type=int, default=20240601)
+    parser.add_argument("--events", type=int, default=60)
+    parser.add_argument("--timeout", type=int, default=150,
+                        help="seconds before the case is abandoned and its session closed")
+    parser.add_argument("--wrapper", default="", help="a command to run the program under")
+    args = parser.parse_args()
+
+    def time_out(signum, frame):
+        raise TimeoutError("case %s took longer than %d s" % (args.case, args.timeout))
+
+    signal.signal(signal.SIGALRM, time_out)
+    signal.signal(signal.SIGTERM, time_out)
+    signal.alarm(args.timeout)
+    session = Session(args.program, wrapper=args.wrapper.split())
+    status = 1
+    try:
+        session.__enter__()
+        wrapper, env = None, None
+        if args.case in TRACED_CASES:
+            args.trace_log = os.path.join(session.dir, "trace.log")
+            wrapper = ["strace", "-f", "-qq", "-e", trace_check.TRACED, "-o", args.trace_log]
+            # LeakSanitizer cannot run under a tracer; the other cases check for leaks.
+            env = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+        CASES[args.case](Kartini(session, wrapper, env), args)
+        status = 0
+    except BaseException:
+        traceback.print_exc()
+        output = session.program_output()
+        if output:
+            print("--- program output ---\n" + output[-4000:])
+    finally:
+        signal.alarm(0)
+        session.close()
+    left = session.leftovers()
+    if left:
+        print("processes left behind: %r" % left)
+        status = 1
+    print("%s: %s" % (args.case, "passed" if status == 0 else "FAILED"))
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,99 @@
+"""What a screen reader finds in kartini's window, read over AT-SPI."""
+
+import os
+import time
+
+import pyatspi
+
+APP_NAME = "kartini"
+# How much longer than usual to wait for the program: more under valgrind.
+PATIENCE = float(os.environ.get("KARTINI_E2E_PATIENCE", "1"))
+
+
+class ScreenReader:
+    def __init__(self, timeout=30):
+        self.patience = PATIENCE
+        self.app = self._find_app(timeout * PATIENCE)
+        self.window = self.app[0]
+
+    @staticmethod
+    def _find_app(timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is not None and app.name == APP_NAME and app.childCount > 0:
+                    return app
+            time.sleep(0.1)
+        raise AssertionError("kartini never appeared on the accessibility bus")
+
+    def fresh(self):
+        # The client library caches states and children; every reading must be the program's
+        # current one.
+        self.app.clearCache()
+
+    @staticmethod
+    def has(obj, state):
+        return obj.getState().contains(state)
+
+    def painters(self):
+        (group,) = [o for o in self.window if o.getRole() == pyatspi.ROLE_PANEL]
+        return group, [b for b in group if b.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+
+    def showing(self, role):
+        return [o for o in self.window if o.getRole() == role
+                and self.has(o, pyatspi.STATE_SHOWING)]
+
+    def painting_list(self):
+        (found,) = self.showing(pyatspi.ROLE_LIST)
+        return found
+
+    def text_box(self):
+        (found,) = self.showing(pyatspi.ROLE_TEXT)
+        return found
+
+    def selected_titles(self, paintings):
+        """The titles a screen reader announces as selected in the list."""
+        try:
+            table = paintings.queryTable()
+            rows = table.getSelectedRows()
+            return [table.getAccessibleAt(row, 0).name for row in rows]
+        except NotImplementedError:
+            return [item.name for item in paintings if self.has(item, pyatspi.STATE_SELECTED)]
+
+    def snapshot(self):
+        """The state a user meets: chosen painters, selected titles, text, focus."""
+        self.fresh()
+        _, buttons = self.painters()
+        paintings = self.painting_list()
+        box = self.text_box()
+        selected = self.selected_titles(paintings)
+        focus = None
+        for obj in buttons + [paintings, box]:
+            if self.has(obj, pyatspi.STATE_FOCUSED):
+                focus = obj.name
+        text = box.queryText()
+        return {
+            "chosen": [b.name for b in buttons if self.has(b, pyatspi.STATE_CHECKED)],
+            "selected": selected,
+            "text": text.getText(0, text.characterCount),
+            "focus": focus,
+        }
+
+    def wait_for(self, predicate, what, timeout=10):
+        """Waits until a snapshot satisfies the predicate; the program answers input on its own
+        time, the screen reader sees it afterwards."""
+        deadline = time.monotonic() + timeout * PATIENCE
+        while True:
+            state = self.snapshot()
+            if predicate(state):
+                return state
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for %s; last seen: %r" % (what, state))
+            time.sleep(0.05)
+
+    @staticmethod
+    def centre(obj, dx=None):
+        extents = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        x = extents.x + (extents.width // 2 if dx is None else dx)
+        return x, extents.y + extents.height // 2

@@ -1,0 +1,83 @@
+"""Real input for kartini's window: pointer and keys through the X server's test extension
+(xdotool), and the window manager's close request as a real client message (python-xlib)."""
+
+import subprocess
+import time
+
+from Xlib import X, display as xdisplay, protocol
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, timeout=20)
+
+
+# One xdotool run per gesture: the move and the buttons go out on one connection, so the server
+# sees them in order. (mousemove --sync would wait for ever when the pointer is already there.)
+
+
+def click(x, y, button=1):
+    xdotool("mousemove", x, y, "click", button)
+
+
+def wheel(x, y, notches):
+    """Turns the wheel over (x, y): positive notches scroll down, negative up."""
+    xdotool("mousemove", x, y, "click", "--repeat", abs(notches), "--delay", 30,
+            5 if notches > 0 else 4)
+
+
+def key(*names):
+    xdotool("key", "--delay", 30, *names)
+
+
+def type_text(text):
+    # Each character as its own key sym, so that Cyrillic letters need no particular layout.
+    xdotool("key", "--delay", 60, *["0x%x" % _keysym(ch) for ch in text])
+
+
+def _keysym(ch):
+    code = ord(ch)
+    if code < 0x100:
+        return code
+    return 0x01000000 + code
+
+
+class Display:
+    def __init__(self):
+        self.x = xdisplay.Display()
+        self.root = self.x.screen().root
+        self.wm_protocols = self.x.intern_atom("WM_PROTOCOLS")
+        self.wm_delete = self.x.intern_atom("WM_DELETE_WINDOW")
+
+    def program_window(self, program_class="kartini", timeout=60):
+        """The program's mapped top-level window, once there is one. Found by its class, not
+        its process id, so that a program run under strace or valgrind is found too."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for window in self.root.query_tree().children:
+                try:
+                    names = window.get_wm_class()
+                    mapped = window.get_attributes().map_state == X.IsViewable
+                except Exception:  # the window went away while we looked
+                    continue
+                if names is not None and program_class in names and mapped:
+                    return window
+            time.sleep(0.05)
+        raise AssertionError("the program mapped no window")
+
+    def geometry(self, window):
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return -origin.x, -origin.y, geometry.width, geometry.height
+
+    def focus(self, window):
+        # What a window manager does when the user activates the window.
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+
+    def request_close(self, window):
+        """The close box: WM_PROTOCOLS / WM_DELETE_WINDOW, sent as a window manager sends it."""
+        event = protocol.event.ClientMessage(
+            window=window, client_type=self.wm_protocols,
+            data=(32, [self.wm_delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        self.x.sync()
