@@ -63,6 +63,14 @@ class AccessibleMainWindow : public ::testing::Test {
   std::unique_ptr<MainWindow> window_;
 };
 
+TEST_F(AccessibleMainWindow, TheWindowIsAFrameNamedByItsTitle) {
+  QAccessibleInterface* frame = Accessible(window_.get());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name),
+            QStringLiteral("www.example.org Изобразително изкуство - картини"));
+}
+
 TEST_F(AccessibleMainWindow, PainterButtonsAreRadioButtonsNamedByTheirCaptions) {
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
     QAccessibleInterface* button = Accessible(window_->Option1[number]);

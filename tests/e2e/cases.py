@@ -192,6 +192,7 @@ def start_state(app, args):
                          "focus": "Резултат"}, "start state")
     assert_equal(app.reader.window.name, "www.example.org Изобразително изкуство - картини",
                  "window title")
+    assert_equal(app.reader.window.getRole(), pyatspi.ROLE_FRAME, "the window's role")
 
     group, buttons = app.reader.painters()
     assert_equal(group.name, "Художници", "painter group")
@@ -265,10 +266,8 @@ def list_by_keyboard(app, args):
     with Cyrillic letters."""
     x_input.key("Tab", "Tab")
     app.expect("the list focused", lambda s: s["focus"] == "Картини" and s["chosen"] == [])
-    x_input.key("Down")  # the first key into an unselected list selects near its top
-    app.expect("a title near the top chosen",
-               lambda s: len(s["selected"]) == 1
-               and catalogue.TITLES.index(s["selected"][0]) < 2)
+    x_input.key("Down")  # the first key into an unselected list selects the framed first title
+    app.expect("the first title chosen", lambda s: s["selected"] == ["Апокалипсис"])
     check_consistent(app.state(), "after Down in an unselected list")
     app.press([
         ("Home", 0, "Апокалипсис", "Картини"),

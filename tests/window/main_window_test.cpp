@@ -347,6 +347,21 @@ TEST_F(MainWindowTest, ListKeysSelectLikeClicks) {
   }
 }
 
+TEST_F(MainWindowTest, TheFirstArrowIntoAnUnselectedListSelectsTheFramedTitle) {
+  PressKey(Qt::Key_Tab);
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(FocusedWidget(), window->List1[0]);
+  ASSERT_EQ(Selected(), -1);
+
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(Selected(), 0);
+  EXPECT_EQ(Chosen(), 0);  // Апокалипсис is Albrecht Dürer's
+
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(Chosen(), 15);
+}
+
 TEST_F(MainWindowTest, TypingATitlesFirstLettersSelectsIt) {
   ClickTitle(*window, 0);
   TypeText(QString::fromUtf8("Мон"));

@@ -1,5 +1,7 @@
 #include "window/qt/list_box.h"
 
+#include <QKeyEvent>
+
 namespace kartini::window {
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
@@ -14,6 +16,18 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
   }
   return command;
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  const bool plain_up_or_down = (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+                                event->modifiers() == Qt::NoModifier;
+  if (plain_up_or_down && !selectionModel()->hasSelection() && currentIndex().isValid()) {
+    selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    scrollTo(currentIndex());
+    event->accept();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
 }
 
 }  // namespace kartini::window

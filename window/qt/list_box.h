@@ -1,6 +1,8 @@
 // A single-selection list box whose selection, once made, the user cannot take away: Ctrl+click
 // or Ctrl+Space on the selected item, or a click on the empty strip below the last title, would
-// otherwise leave nothing selected, which a classic list box never does.
+// otherwise leave nothing selected, which a classic list box never does. And before anything is
+// selected, the first Up or Down selects the title that has the focus frame instead of moving
+// past it.
 #pragma once
 
 #include <QListWidget>
@@ -16,6 +18,7 @@ class ListBox : public QListWidget {
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace kartini::window
