@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/support/expected_results.h"
 #include "tests/window/window_driver.h"
 #include "window/qt/list_box.h"
 #include "window/window_layout.h"
@@ -34,27 +35,13 @@ using testing::FocusedWidget;
 using testing::PressKey;
 using testing::TypeText;
 
-const QString kGoyaShown = QString::fromUtf8(
-    "Избран художник: Франсиско Гоя\n"
-    "Картини:\n"
-    "Атаката на мемелюците\n"
-    "Бедствията на войната\n"
-    "Голата маха\n"
-    "Момчета с хрътки\n"
-    "Облечената маха\n"
-    "Разстрел\n"
-    "Семейството на Карлос IV\n");
+// What the text box shows of a result: its lines, broken where the written text has CR LF.
+QString AsShown(const std::string& written) {
+  return QString::fromStdString(written).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
-const QString kLeonardoShown = QString::fromUtf8(
-    "Избран художник: Леонардо да Винчи\n"
-    "Картини:\n"
-    "Благовещение\n"
-    "Дамата с хермелина\n"
-    "Йоан Кръстител\n"
-    "Мона Лиза\n"
-    "Поклонението на влъхвите\n"
-    "Св. Анна с мадоната и младенеца\n"
-    "Тайната вечеря\n");
+const QString kGoyaShown = AsShown(kartini::testing::kGoyaResult);
+const QString kLeonardoShown = AsShown(kartini::testing::kLeonardoResult);
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -433,7 +420,7 @@ TEST_F(MainWindowTest, TheTextCannotBeChangedByTypingOrPasting) {
   PressKey(Qt::Key_Z, Qt::ControlModifier);
 
   EXPECT_EQ(Shown(), kGoyaShown);
-  EXPECT_EQ(QString::fromStdString(window->OutputText()).replace("\r\n", "\n"), kGoyaShown);
+  EXPECT_EQ(window->OutputText(), kartini::testing::kGoyaResult);
 }
 
 TEST_F(MainWindowTest, TheTextCanBeSelectedAndCopied) {
