@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "window/qt/accessibility/accessibility_factory.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -34,6 +35,7 @@ void PrepareApplication() {
   // frame's caption standing on its border line.
   QApplication::setStyle(QStringLiteral("Windows"));
   QAccessible::installFactory(AccessibleMainWindow);
+  QAccessible::installFactory(AccessibleControl);
 }
 
 }  // namespace kartini::window

@@ -3,6 +3,12 @@
 // otherwise leave nothing selected, which a classic list box never does. And before anything is
 // selected, the first Up or Down selects the title that has the focus frame instead of moving
 // past it.
+//
+// Screen readers learn of the current title as the focused one only while the list has the
+// keyboard focus: a title the program selects while the focus is on a painter button is a
+// selection, not a move of the focus. And when the list gets the focus, the current title is
+// reported as focused after the list itself, so that entering the list says which title is
+// selected.
 #pragma once
 
 #include <QListWidget>
@@ -19,6 +25,19 @@ class ListBox : public QListWidget {
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   void keyPressEvent(QKeyEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private slots:
+  void reportCurrentItemIfNotYet();
+
+ private:
+  void ReportCurrentItemFocused();
+
+  // While the list takes the focus, the toolkit may make the first title current; that is
+  // reported after the list's own focus, not before.
+  bool taking_focus_ = false;
+  int reported_row_ = -1;
 };
 
 }  // namespace kartini::window

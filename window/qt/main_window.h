@@ -20,6 +20,7 @@ class QRadioButton;
 
 namespace kartini::window {
 
+class Announcer;
 struct ControlSpec;
 class ListBox;
 
@@ -66,8 +67,11 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   void SetTabOrder();
   void CentreOnScreen();
   QWidget* PainterGroupTabStop() const;
+  void AnnounceResult();
 
   QButtonGroup* painters_ = nullptr;
+  // Tells screen-reader users the result of each choice, which sighted users see appear.
+  Announcer* announcer_ = nullptr;
   // Where Tab and Shift+Tab go, in order; Frame1 stands for the painter group.
   std::vector<QWidget*> tab_stops_;
   // The text box's content exactly as last written, CR LF included; the box shows it with its
