@@ -77,11 +77,11 @@ class ScreenReaderView : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 
-  QListWidget* List() const { return window_->List1[0]; }
+  QListWidget* List() const { return window_->List1(0); }
   QAccessibleInterface* Item(int position) const { return Accessible(List())->child(position); }
 
   void ClickPainter(std::size_t number) {
-    QRadioButton* button = window_->Option1.at(number);
+    QRadioButton* button = window_->Option1(static_cast<int>(number));
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
   }
 
@@ -124,12 +124,12 @@ TEST_F(ScreenReaderView, ATitleSelectedByThePainterChoiceIsSelectedButNotFocused
   ClickPainter(15);
   const int selected = window_->SelectedPosition();
   ASSERT_EQ(selected, PositionOf("Семейството на Карлос IV"));
-  ASSERT_EQ(QApplication::focusWidget(), window_->Option1[15]);
+  ASSERT_EQ(QApplication::focusWidget(), window_->Option1(15));
 
   EXPECT_TRUE(Item(selected)->state().selected);
   EXPECT_FALSE(Item(selected)->state().focused) << "the keyboard focus is on the painter button";
   EXPECT_EQ(Accessible(List())->focusChild(), nullptr);
-  EXPECT_TRUE(Accessible(window_->Option1[15])->state().focused);
+  EXPECT_TRUE(Accessible(window_->Option1(15))->state().focused);
   for (int position = 0; position < List()->count(); ++position) {
     EXPECT_FALSE(Item(position)->state().focused) << "title " << position;
   }
@@ -148,7 +148,7 @@ TEST_F(ScreenReaderView, EnteringTheListFocusesTheSelectedTitle) {
 }
 
 TEST_F(ScreenReaderView, NothingInsideAHiddenListIsOnShow) {
-  QAccessibleInterface* hidden = Accessible(window_->List1[1]);
+  QAccessibleInterface* hidden = Accessible(window_->List1(1));
   ASSERT_EQ(hidden->childCount(), static_cast<int>(catalogue::kPaintingCount));
   for (int position = 0; position < hidden->childCount(); ++position) {
     QAccessibleInterface* item = hidden->child(position);
@@ -181,10 +181,11 @@ TEST_F(ScreenReaderView, TitlesKnowTheirPlaceInTheList) {
 
 TEST_F(ScreenReaderView, PainterButtonsAreTheGroupsOnlyMembersInOrder) {
   // A screen reader counts a button's place among its group's children: "3 of 16".
-  QAccessibleInterface* group = Accessible(window_->Frame1);
+  QAccessibleInterface* group = Accessible(window_->Frame1());
   ASSERT_EQ(group->childCount(), static_cast<int>(catalogue::kPainterCount));
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    EXPECT_EQ(group->indexOfChild(Accessible(window_->Option1[number])), static_cast<int>(number));
+    EXPECT_EQ(group->indexOfChild(Accessible(window_->Option1(static_cast<int>(number)))),
+              static_cast<int>(number));
   }
 }
 
@@ -205,18 +206,18 @@ TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
   };
   const Step steps[] = {
       {"click on Goya", [](ScreenReaderView& t) { t.ClickPainter(15); }, kGoyaSpoken,
-       [](const MainWindow& w) { return w.Option1[15]; }},
+       [](const MainWindow& w) -> QWidget* { return w.Option1(15); }},
       {"click on Мона Лиза", [](ScreenReaderView& t) { t.ClickTitle("Мона Лиза"); },
-       kLeonardoSpoken, [](const MainWindow& w) { return w.List1[0]; }},
+       kLeonardoSpoken, [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
       {"Home in the list", [](ScreenReaderView& t) { t.Press(Qt::Key_Home); }, kDurerSpoken,
-       [](const MainWindow& w) { return w.List1[0]; }},
+       [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
       {"Shift+Tab and Down to Lautrec, then Up to Dürer",
        [](ScreenReaderView& t) {
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
          t.Press(Qt::Key_Down);
          t.Press(Qt::Key_Up);
        },
-       kDurerSpoken, [](const MainWindow& w) { return w.Option1[0]; }},
+       kDurerSpoken, [](const MainWindow& w) -> QWidget* { return w.Option1(0); }},
   };
   for (const Step& step : steps) {
     step.act(*this);
