@@ -153,7 +153,7 @@ def painter_keys_are_spoken(listener):
 def list_keys_are_spoken(listener):
     """Entering the list says which title is selected, and where it stands; an arrow speaks the
     new title and its painter's result; leaving and entering again starts from the selected
-    title."""
+    title; where-am-I says the title's place in the list."""
     selected = "Свети Йероним"
     following = catalogue.TITLES[catalogue.TITLES.index(selected) + 1]
     painter = catalogue.painter_of(following)
@@ -167,6 +167,9 @@ def list_keys_are_spoken(listener):
                  "back to the painter")
     listener.key("Tab", lambda t: following + "." in t, "the selected title again",
                  [said(LIST_ANNOUNCED)])
+    # Where am I (the keypad's Enter): the title and its place in the list.
+    listener.key("KP_Enter", lambda t: "list item." in t, "where am I",
+                 [said(following + "."), said("%d of 70" % (catalogue.TITLES.index(following) + 1))])
 
 
 @case
@@ -187,10 +190,12 @@ def clicks_are_spoken(listener):
 
 
 def write_transcript(path, name, listener):
+    """The gestures and what Orca said after each, as a Markdown table."""
     with open(path, "w", encoding="utf-8") as out:
-        out.write("<!-- speech_cases.py %s, %s -->\n" % (name, datetime.date.today()))
+        out.write("Case `%s`:\n\n| Key or click | Orca said |\n|---|---|\n" % name)
         for gesture, texts in listener.transcript():
-            out.write("%s\t%s\n" % (gesture, " | ".join(texts)))
+            spoken = " / ".join("“%s”" % t.strip().replace("|", "\\|") for t in texts)
+            out.write("| %s | %s |\n" % (gesture, spoken))
 
 
 def main():
