@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """What kartini's window costs against a bare Qt window of the same size: time from exec to the
-window being mapped, resident memory once idle, and CPU time while idle. Both run in turn in one
+window being mapped, resident memory once idle, and CPU time while idle. All run in turn in one
 private X display with its own session bus, so that they meet the same machine at the same time.
 
-    window_costs.py PROGRAM BARE_WINDOW [--runs N] [--idle-runs N] [--data FILE]
+    window_costs.py PROGRAM BARE_WINDOW [--hand-built HAND_BUILT_WINDOW] [--runs N]
+                    [--idle-runs N] [--data FILE]
 
 The bare window runs twice over: empty, and with one label in kartini's font (BARE_WINDOW
---label), which shows what drawing any text costs. Prints medians and ratios; with --data,
-writes them for the plot as well.
+--label), which shows what drawing any text costs. The hand-built window is the toolkit's floor
+for this window: the same widgets, texts, font and style with no code of kartini's own. Prints
+medians and ratios; with --data, writes them for the plot as well.
 """
 
 import argparse
@@ -117,6 +119,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
     parser.add_argument("bare_window")
+    parser.add_argument("--hand-built", dest="hand_built")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--idle-runs", type=int, default=3)
     parser.add_argument("--idle-seconds", type=float, default=10.0)
@@ -125,6 +128,8 @@ def main():
 
     programs = {"kartini": [args.program], "bare window": [args.bare_window],
                 "bare window with a label": [args.bare_window, "--label"]}
+    if args.hand_built:
+        programs["hand-built window"] = [args.hand_built]
     results = {name: [] for name in programs}
     with Session(args.program) as session:
         watcher = Watcher()
@@ -150,9 +155,16 @@ def main():
         for name, figure in zip(programs, figures):
             ratio = ("   %.2f x" % (figures[0] / figure)) if figure > 0 and name != "kartini" else ""
             print("    %-26s %10.3f %s%s" % (name, figure, unit, ratio))
+    if args.hand_built:
+        # The figure to keep within 1.05 x: what kartini's own code adds to the toolkit's floor.
+        figures = dict(rows)
+        print("  kartini against the hand-built window: start-up %.2f x, memory %.2f x"
+              % (figures["startup_ms"][0] / figures["startup_ms"][3],
+                 figures["rss_kb"][0] / figures["rss_kb"][3]))
     if args.data:
         with open(args.data, "w") as data:
-            data.write("# measure kartini bare bare_with_label\n")
+            data.write("# measure kartini bare bare_with_label%s\n"
+                       % (" hand_built" if args.hand_built else ""))
             for key, figures in rows:
                 data.write("%s %s\n" % (key, " ".join("%.3f" % f for f in figures)))
     return 0
