@@ -53,21 +53,23 @@ class Watcher:
             select.select([self.x.fileno()], [], [], 0.05)
         raise RuntimeError("the window was not mapped and drawn in time")
 
-    def wait_for_window(self, timeout=30):
-        """The first top-level window mapped from now on, when it was mapped and when the
-        program first drew into it. Its damage is watched from its creation: a Qt window has no
-        background of its own, so the first damage is the program's first frame."""
+    def wait_for_window(self, on_map, timeout=30):
+        """The first top-level window mapped from now on, when it was mapped, what on_map()
+        returned at that moment, and when the program first drew into it. Its damage is watched
+        from its creation: a Qt window has no background of its own, so the first damage is the
+        program's first frame."""
         deadline = time.perf_counter() + timeout
-        window, mapped = None, None
+        window, mapped, at_map = None, None, None
         for event in self._events(deadline):
             if event.type == self.X.CreateNotify and not event.override:
                 event.window.damage_create(self.damage.DamageReportNonEmpty)
                 self.x.flush()
             elif event.type == self.X.MapNotify and not event.override and window is None:
                 window, mapped = event.window, time.perf_counter()
+                at_map = on_map()
             elif (event.type == self.damage_notify and window is not None
                   and event.drawable.id == window.id):
-                return window, mapped, time.perf_counter()
+                return window, mapped, at_map, time.perf_counter()
 
     def focus(self, window):
         # What a window manager does for a new window: the user can type into it at once.
@@ -99,10 +101,13 @@ def run_once(session, watcher, command, idle_seconds):
     process = subprocess.Popen(command, env=session.env, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        window, mapped, drawn = watcher.wait_for_window()
+        # The process's own CPU time up to the map: unlike the wall clock, it does not count the
+        # time spent waiting for a core while other work loads the machine.
+        window, mapped, cpu_at_map, drawn = watcher.wait_for_window(lambda: cpu_ns(process.pid))
         watcher.focus(window)
         time.sleep(1.0)  # the toolkit's start-up work is over
         figures = {"startup_ms": (mapped - started) * 1000,
+                   "startup_cpu_ms": cpu_at_map / 1e6,
                    "first_frame_ms": (drawn - started) * 1000,
                    "rss_kb": resident_kb(process.pid)}
         if idle_seconds:
@@ -146,6 +151,7 @@ def main():
           % (args.runs, args.idle_runs))
     rows = []
     for key, label, unit in (("startup_ms", "start-up, exec to window mapped", "ms"),
+                             ("startup_cpu_ms", "CPU time of the process, exec to mapped", "ms"),
                              ("first_frame_ms", "exec to the first frame drawn", "ms"),
                              ("rss_kb", "resident memory once idle", "kB"),
                              ("idle_cpu_ms", "CPU time in %g s idle" % args.idle_seconds, "ms")):
@@ -158,9 +164,10 @@ def main():
     if args.hand_built:
         # The figure to keep within 1.05 x: what kartini's own code adds to the toolkit's floor.
         figures = dict(rows)
-        print("  kartini against the hand-built window: start-up %.2f x, memory %.2f x"
-              % (figures["startup_ms"][0] / figures["startup_ms"][3],
-                 figures["rss_kb"][0] / figures["rss_kb"][3]))
+        print("  kartini against the hand-built window: start-up %.2f x (CPU time %.2f x), "
+              "memory %.2f x" % (figures["startup_ms"][0] / figures["startup_ms"][3],
+                                 figures["startup_cpu_ms"][0] / figures["startup_cpu_ms"][3],
+                                 figures["rss_kb"][0] / figures["rss_kb"][3]))
     if args.data:
         with open(args.data, "w") as data:
             data.write("# measure kartini bare bare_with_label%s\n"
