@@ -5,7 +5,8 @@
 // An adapter owns one window, created fresh for each test and ready for input, and offers:
 //   browser::CatalogueView& View();                     the window, as the logic sees it
 //   const browser::SelectionState& State() const;       the window's three fields
-//   int ChosenPainter() const;                          the button that shows the mark; -1: none
+//   int ChosenPainter() const;                          the button that shows the mark, or
+//                                                       kNoPainter, or kSeveralPainters
 //   bool TitleInView(int position) const;               the title shows whole in the list
 //   void DeliverPendingEvents();                        runs every event the toolkit has queued
 //   void UserClicksPainter(int number);                 a user's click on that button
@@ -36,6 +37,9 @@
 #include "tests/support/expected_results.h"
 
 namespace kartini::testing {
+
+inline constexpr int kNoPainter = -1;
+inline constexpr int kSeveralPainters = -2;
 
 struct InkMargins {
   int left;

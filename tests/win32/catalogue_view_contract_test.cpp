@@ -24,12 +24,13 @@ class Win32WindowAdapter {
   const browser::SelectionState& State() const { return window_.SelectionState(); }
 
   int ChosenPainter() const {
+    int chosen = kNoPainter;
     for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
       if (SendMessageW(window_.Option1(number), BM_GETCHECK, 0, 0) == BST_CHECKED) {
-        return number;
+        chosen = chosen == kNoPainter ? number : kSeveralPainters;
       }
     }
-    return -1;
+    return chosen;
   }
 
   bool TitleInView(int position) const {

@@ -34,12 +34,13 @@ class QtWindowAdapter {
   const browser::SelectionState& State() const { return window_->SelectionState(); }
 
   int ChosenPainter() const {
+    int chosen = kNoPainter;
     for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
       if (window_->Option1(number)->isChecked()) {
-        return number;
+        chosen = chosen == kNoPainter ? number : kSeveralPainters;
       }
     }
-    return -1;
+    return chosen;
   }
 
   bool TitleInView(int position) const {
