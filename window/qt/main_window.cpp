@@ -1,5 +1,6 @@
 #include "window/qt/main_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "catalogue/catalogue.h"
 #include "window/qt/list_box.h"
 #include "window/qt/option_button.h"
+#include "window/qt/painter_group.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -35,11 +38,18 @@ QRect ToQRect(TwipsRect twips) {
 }
 
 void PaintBackground(QWidget* widget, Rgb colour) {
+  // On a light colour that the table fixes, text and marks are drawn dark whatever the desktop
+  // theme, from the classic light palette: a dark theme's white captions would be unreadable on
+  // the pastel colours. The window passes its palette on to the list and the text box, which keep
+  // the platform's colours as a pair, so it takes only its own colour.
+  QPalette palette =
+      widget->isWindow() ? widget->palette() : QApplication::style()->standardPalette();
   // Buttons fill with the Button role, other widgets with Window: colour the one it uses.
-  QPalette palette = widget->palette();
   palette.setColor(widget->backgroundRole(), QColor(colour.red, colour.green, colour.blue));
   widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
+  // The painter buttons overlap; their group paints their colour behind them all, so that none
+  // erases the caption of the one above.
+  widget->setAutoFillBackground(qobject_cast<OptionButton*>(widget) == nullptr);
 }
 
 // The text boxes keep CR LF line ends in what they are given; the editor breaks lines on LF.
@@ -131,7 +141,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       return label;
     }
     case kFrame: {
-      Frame1 = new QGroupBox(ToQString(definition.caption), parent);
+      Frame1 = new PainterGroup(ToQString(definition.caption), parent);
       return Frame1;
     }
     case kOptionButton: {
