@@ -20,6 +20,7 @@
 #include "window/qt/list_box.h"
 #include "window/qt/option_button.h"
 #include "window/qt/painter_group.h"
+#include "window/qt/text_box.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -161,11 +162,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       return list;
     }
     case kTextBox: {
-      auto* box = new QPlainTextEdit(parent);
       // Locked: the user can scroll, select and copy, but not change the text.
-      box->setReadOnly(true);
-      box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-      box->setUndoRedoEnabled(false);
+      auto* box = new TextBox(parent);
       box->setTabChangesFocus(true);
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
