@@ -21,10 +21,13 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
 namespace {
+
+constexpr int kPainters = static_cast<int>(kartini::catalogue::kPainterCount);
 
 using kartini::window::MainWindow;
 
@@ -118,7 +121,7 @@ class LookTest : public ::testing::Test {
   }
 
   QRect FrameCaption() const {
-    const QGroupBox* frame = window->Frame1;
+    const QGroupBox* frame = window->Frame1();
     QStyleOptionGroupBox option;
     option.initFrom(frame);
     option.text = frame->title();
@@ -145,15 +148,15 @@ TEST_F(LookTest, TheDesktopThemeIsTheOneAskedFor) {
 // hidden is there, as it was, with all of them shown.
 TEST_F(LookTest, EveryPainterCaptionIsDrawnWhole) {
   const QImage together = Shot();
-  for (std::size_t k = 0; k < window->Option1.size(); ++k) {
-    for (QRadioButton* other : window->Option1) {
-      other->setVisible(other == window->Option1[k]);
+  for (int k = 0; k < kPainters; ++k) {
+    for (int other = 0; other < kPainters; ++other) {
+      window->Option1(other)->setVisible(other == k);
     }
     const QImage alone = Shot();
-    for (QRadioButton* other : window->Option1) {
-      other->setVisible(true);
+    for (int other = 0; other < kPainters; ++other) {
+      window->Option1(other)->setVisible(true);
     }
-    const QRect caption = ButtonPart(window->Option1[k], QStyle::SE_RadioButtonContents);
+    const QRect caption = ButtonPart(window->Option1(k), QStyle::SE_RadioButtonContents);
     int ink = 0;
     int lost = 0;
     QPoint first_lost;
@@ -172,7 +175,7 @@ TEST_F(LookTest, EveryPainterCaptionIsDrawnWhole) {
       }
     }
     EXPECT_GT(ink, 20) << "no caption found on button " << k;
-    EXPECT_EQ(lost, 0) << "button " << k << " (" << window->Option1[k]->text().toStdString()
+    EXPECT_EQ(lost, 0) << "button " << k << " (" << window->Option1(k)->text().toStdString()
                        << ") loses " << lost << " of " << ink << " ink pixels, the first at "
                        << first_lost.x() << "," << first_lost.y();
   }
@@ -190,17 +193,17 @@ TEST_F(LookTest, TheTablesColoursReachTheScreen) {
   std::vector<Sample> samples = {
       {"window, top right", window.get(), {455, 10}, kWindowColour},
       {"window, bottom left", window.get(), {3, 318}, kWindowColour},
-      {"Label1(0), left end", window->Label1[0], {3, 3}, kLabelColour},
-      {"Label1(1), right end", window->Label1[1], {221, 21}, kLabelColour},
-      {"Frame1, right of the buttons", window->Frame1, {204, 150}, kWindowColour},
+      {"Label1(0), left end", window->Label1(0), {3, 3}, kLabelColour},
+      {"Label1(1), right end", window->Label1(1), {221, 21}, kLabelColour},
+      {"Frame1, right of the buttons", window->Frame1(), {204, 150}, kWindowColour},
   };
-  for (std::size_t k = 0; k < window->Option1.size(); ++k) {
+  for (int k = 0; k < kPainters; ++k) {
     // The right end of each button, in its upper 16 pixels and in the 3 it shares with the
     // next one.
     samples.push_back(
-        {"Option1(" + std::to_string(k) + ")", window->Option1[k], {188, 8}, kPainterColour});
+        {"Option1(" + std::to_string(k) + ")", window->Option1(k), {188, 8}, kPainterColour});
     samples.push_back({"Option1(" + std::to_string(k) + "), lowest rows",
-                       window->Option1[k],
+                       window->Option1(k),
                        {190, 17},
                        kPainterColour});
   }
@@ -215,12 +218,13 @@ TEST_F(LookTest, TheTablesColoursReachTheScreen) {
 // any desktop theme.
 TEST_F(LookTest, EveryCaptionOnAFixedColourIsReadable) {
   const QImage shot = Shot();
-  for (const QLabel* label : window->Label1) {
+  for (const QLabel* label : {window->Label1(0), window->Label1(1)}) {
     const double contrast = InkContrast(shot, InShot(label, label->rect()), kLabelColour);
     EXPECT_GE(contrast, 4.5) << label->text().toStdString();
   }
   EXPECT_GE(InkContrast(shot, FrameCaption(), kWindowColour), 4.5) << "the frame's caption";
-  for (const QRadioButton* button : window->Option1) {
+  for (int k = 0; k < kPainters; ++k) {
+    const QRadioButton* button = window->Option1(k);
     const double contrast =
         InkContrast(shot, ButtonPart(button, QStyle::SE_RadioButtonContents), kPainterColour);
     EXPECT_GE(contrast, 4.5) << button->text().toStdString();
@@ -230,13 +234,13 @@ TEST_F(LookTest, EveryCaptionOnAFixedColourIsReadable) {
 // The list and the text box take the platform's colours, text and field together.
 TEST_F(LookTest, TheListAndTheTextBoxAreReadable) {
   const QImage shot = Shot();
-  const QListWidget* list = window->List1[0];
+  const QListWidget* list = window->List1(0);
   const QRect first_title = InShot(list->viewport(), list->visualItemRect(list->item(0)));
   const QColor list_field = CommonColour(shot, first_title);
   EXPECT_GE(InkContrast(shot, first_title, list_field), 4.5)
       << "list field " << Describe(list_field);
 
-  const QPlainTextEdit* box = window->Text1[0];
+  const QPlainTextEdit* box = window->Text1(0);
   const QRect lines = InShot(box->viewport(), box->viewport()->rect());
   const QColor box_field = CommonColour(shot, lines);
   EXPECT_GE(InkContrast(shot, lines, box_field), 4.5) << "text box field " << Describe(box_field);
@@ -245,16 +249,16 @@ TEST_F(LookTest, TheListAndTheTextBoxAreReadable) {
 // The mark of the chosen painter shows: the middle of its round mark differs plainly (3:1, as
 // for any visible part of a control) from that of a button that is not chosen.
 TEST_F(LookTest, TheChosenPaintersMarkIsVisible) {
-  window->Option1[3]->click();
-  ASSERT_TRUE(window->Option1[3]->isChecked());
+  window->Option1(3)->click();
+  ASSERT_TRUE(window->Option1(3)->isChecked());
   const QImage shot = Shot();
-  const QPoint chosen = ButtonPart(window->Option1[3], QStyle::SE_RadioButtonIndicator).center();
-  const QPoint other = ButtonPart(window->Option1[5], QStyle::SE_RadioButtonIndicator).center();
+  const QPoint chosen = ButtonPart(window->Option1(3), QStyle::SE_RadioButtonIndicator).center();
+  const QPoint other = ButtonPart(window->Option1(5), QStyle::SE_RadioButtonIndicator).center();
   const QColor mark = shot.pixelColor(chosen);
   const QColor empty = shot.pixelColor(other);
   EXPECT_GE(Contrast(mark, empty), 3.0) << Describe(mark) << " on " << Describe(empty);
   // The mark's surroundings: the mark's ring and field against the painter colour.
-  EXPECT_GE(InkContrast(shot, ButtonPart(window->Option1[5], QStyle::SE_RadioButtonIndicator),
+  EXPECT_GE(InkContrast(shot, ButtonPart(window->Option1(5), QStyle::SE_RadioButtonIndicator),
                         kPainterColour),
             3.0);
 }

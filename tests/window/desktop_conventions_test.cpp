@@ -16,12 +16,15 @@
 #include <memory>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "tests/window/window_driver.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
 namespace kartini::window {
 namespace {
+
+constexpr int kPainters = static_cast<int>(kartini::catalogue::kPainterCount);
 
 using testing::FocusedWidget;
 using testing::PressKey;
@@ -36,18 +39,18 @@ class DesktopConventionsTest : public ::testing::Test {
   }
 
   int Chosen() const {
-    for (std::size_t k = 0; k < window->Option1.size(); ++k) {
-      if (window->Option1[k]->isChecked()) {
-        return static_cast<int>(k);
+    for (int k = 0; k < kPainters; ++k) {
+      if (window->Option1(k)->isChecked()) {
+        return k;
       }
     }
     return -1;
   }
 
   int Focused() const {
-    for (std::size_t k = 0; k < window->Option1.size(); ++k) {
-      if (FocusedWidget() == window->Option1[k]) {
-        return static_cast<int>(k);
+    for (int k = 0; k < kPainters; ++k) {
+      if (FocusedWidget() == window->Option1(k)) {
+        return k;
       }
     }
     return -1;
@@ -55,7 +58,7 @@ class DesktopConventionsTest : public ::testing::Test {
 
   // The tooltip the list shows when the pointer rests on title `position`, or "" for none.
   QString TooltipOver(int position) const {
-    ListBox* list = window->List1[0];
+    ListBox* list = window->List1(0);
     QListWidgetItem* item = list->item(position);
     list->scrollToItem(item);
     const QPoint at = list->visualItemRect(item).center();
@@ -93,7 +96,7 @@ TEST_F(DesktopConventionsTest, AllFourArrowsMoveTheChoiceAroundThePainterGroup) 
 // The titles the list ends with "…" show in full when the pointer rests on them; the others,
 // which show in full already, bring no tooltip.
 TEST_F(DesktopConventionsTest, LongTitlesShowInFullInATooltip) {
-  ListBox* list = window->List1[0];
+  ListBox* list = window->List1(0);
   int long_titles = 0;
   for (int position = 0; position < list->count(); ++position) {
     const QString title = list->item(position)->text();
@@ -119,7 +122,7 @@ TEST_F(DesktopConventionsTest, LongTitlesShowInFullInATooltip) {
 // The text box's context menu speaks Bulgarian, as the rest of the window does: no Latin word
 // before the shortcut, which keeps its key names.
 TEST_F(DesktopConventionsTest, TheTextBoxContextMenuSpeaksBulgarian) {
-  const std::unique_ptr<QMenu> menu(window->Text1[0]->createStandardContextMenu());
+  const std::unique_ptr<QMenu> menu(window->Text1(0)->createStandardContextMenu());
   ASSERT_NE(menu, nullptr);
   const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
   int words = 0;
@@ -138,7 +141,7 @@ TEST_F(DesktopConventionsTest, TheTextBoxContextMenuSpeaksBulgarian) {
 // A dead key's or a compose sequence's character comes as an input method's commit; the locked
 // box neither asks for one nor takes it.
 TEST_F(DesktopConventionsTest, NoInputMethodWritesIntoTheTextBox) {
-  QPlainTextEdit* box = window->Text1[0];
+  QPlainTextEdit* box = window->Text1(0);
   box->setFocus();
   const QString before = box->toPlainText();
   EXPECT_FALSE(box->inputMethodQuery(Qt::ImEnabled).toBool());
