@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
   kartini::window::PrepareApplication();
 
   QApplication application(argc, argv);
+  if (!kartini::app::FontFound()) {
+    return 1;
+  }
   kartini::window::MainWindow window;
   window.show();
   return QApplication::exec();
