@@ -153,6 +153,19 @@ bool DisplayNamed(int argc, char** argv) {
   return false;
 }
 
+void PreferX11WhereOffered(int argc, char** argv) {
+  if (PlatformChosen(argc, argv) || qEnvironmentVariableIsEmpty("DISPLAY")) {
+    return;
+  }
+  // On a Wayland desktop the toolkit would draw its own title bar, with minimise and maximise
+  // buttons and the title cut short, on a window the compositor does not centre. Where an X
+  // server is offered beside it, the window manager gives the window a close box only and
+  // centres it; the Wayland display stays the fallback.
+  qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                 ? QByteArray("xcb")
+                                 : QByteArray("xcb;wayland"));
+}
+
 void ReportUnopenableDisplay() {
   toolkit_handler = qInstallMessageHandler(OnToolkitMessage);
   // Runs inside the application's constructor, once the platform plugin has started.

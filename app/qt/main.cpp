@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
   if (!kartini::app::DisplayNamed(argc, argv)) {
     return 1;
   }
+  kartini::app::PreferX11WhereOffered(argc, argv);
   kartini::app::ReportUnopenableDisplay();
   kartini::window::PrepareApplication();
 
