@@ -2,7 +2,8 @@
 // or Ctrl+Space on the selected item, or a click on the empty strip below the last title, would
 // otherwise leave nothing selected, which a classic list box never does. And before anything is
 // selected, the first Up or Down selects the title that has the focus frame instead of moving
-// past it.
+// past it. A title too long for the list's width, which the list ends with "…", shows in full
+// in a tooltip when the pointer rests on it.
 #pragma once
 
 #include <QListWidget>
@@ -19,6 +20,10 @@ class ListBox : public QListWidget {
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  bool Fits(const QModelIndex& index) const;
 };
 
 }  // namespace kartini::window
