@@ -1,12 +1,16 @@
 #include "window/win32/main_window.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include "catalogue/catalogue.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/creation_order.h"
+#include "window/win32/painter_group.h"
 #include "window/win32/resource_ids.h"
+#include "window/win32/text_colours.h"
 #include "window/win32/wide_text.h"
+#include "window/win32/window_font.h"
 
 namespace kartini::window {
 
@@ -99,19 +103,17 @@ MainWindow::MainWindow(HINSTANCE instance) {
   InitCommonControlsEx(&common_controls);
 
   dots_per_inch_ = ScreenDotsPerInch();
-  const FontSpec& font = kMainWindow.font;
-  font_ =
-      CreateFontW(-MulDiv(font.points, dots_per_inch_, 72), 0, 0, 0, font.weight, FALSE, FALSE,
-                  FALSE, static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToWide(font.family).c_str());
+  font_ = CreateWindowFont(kMainWindow.font, dots_per_inch_);
   background_ = CreateSolidBrush(ToColorRef(kMainWindow.background));
 
   CreateMainWindow(instance);
   CreateControls(instance);
+  painter_group_ = std::make_unique<PainterGroup>(window_, Option1, ToColorRef(kPainterColour));
   CentreOnScreen();
 }
 
 MainWindow::~MainWindow() {
+  painter_group_.reset();
   if (window_ != nullptr) {
     DestroyWindow(window_);
   }
@@ -169,6 +171,10 @@ HWND MainWindow::CreateControl(const ControlSpec& definition, HINSTANCE instance
   if (definition.background) {
     const COLORREF colour = ToColorRef(*definition.background);
     coloured_.push_back({control, colour, CreateSolidBrush(colour)});
+    // A visual style paints its own background and text colour over the table's colour; without
+    // one the control asks the window for both. A class list that names no class turns the style
+    // off (Wine does not take the empty string for that).
+    SetWindowTheme(control, L" ", L" ");
   }
   return control;
 }
@@ -276,6 +282,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       FillRect(reinterpret_cast<HDC>(wparam), &client, background_);
       return 1;
     }
+    case WM_PAINT: {
+      PAINTSTRUCT paint = {};
+      HDC dc = BeginPaint(window_, &paint);
+      if (painter_group_) {
+        painter_group_->Paint(dc);
+      }
+      EndPaint(window_, &paint);
+      return 0;
+    }
     case WM_NEXTDLGCTL:
       OnNextDialogControl(wparam, lparam);
       return 0;
@@ -328,8 +343,12 @@ LRESULT MainWindow::OnControlColour(UINT message, WPARAM wparam, LPARAM lparam) 
   const auto control = reinterpret_cast<HWND>(lparam);
   // The platform's own answer first: it sets the standard text colour.
   const LRESULT standard = DefWindowProcW(window_, message, wparam, lparam);
+  if (painter_group_ && painter_group_->Holds(control)) {
+    return reinterpret_cast<LRESULT>(painter_group_->ButtonColours(dc));
+  }
   for (const ColouredControl& coloured : coloured_) {
     if (coloured.control == control) {
+      SetTextColor(dc, kTextOnFixedColour);
       SetBkColor(dc, coloured.colour);
       return reinterpret_cast<LRESULT>(coloured.brush);
     }

@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
+#include "window/win32/painter_group.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -80,6 +82,7 @@ class MainWindow : public browser::CatalogueView {
   HFONT font_ = nullptr;
   HBRUSH background_ = nullptr;
   std::vector<ColouredControl> coloured_;
+  std::unique_ptr<PainterGroup> painter_group_;
   // The control that had the focus when the window was last deactivated; it gets it back.
   HWND focus_ = nullptr;
   // The painter button that is chosen and the title that is selected, as last reported to the
