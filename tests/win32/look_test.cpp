@@ -107,10 +107,13 @@ TEST_F(PainterCaptionsTest, EveryCaptionKeepsAllItsInkBesideItsNeighbours) {
 
 TEST_F(PainterCaptionsTest, CaptionsStayWholeAfterTheChoiceMovesByKeyboardAndProgram) {
   SendMessageW(Button(0), BM_CLICK, 0, 0);
-  shown.Window().ChoosePainter(8);  // then the arrow down chooses Йожен
+  shown.Window().ChoosePainter(8);
   SetFocus(Button(8));
-  SendMessageW(Button(8), WM_KEYDOWN, VK_DOWN, 0);
+  // The arrow down, as the message loop hands it to the dialog manager: it chooses Йожен.
+  MSG arrow = {Button(8), WM_KEYDOWN, VK_DOWN, 0, 0, {}};
+  ASSERT_TRUE(shown.Window().TakeKeyboardMessage(arrow));
   PumpMessages();
+  ASSERT_EQ(SendMessageW(Button(9), BM_GETCHECK, 0, 0), BST_CHECKED);
   const WindowPixels before(shown.Handle());
   // Every button painted afresh, in one go: what a change of choice left must be the same.
   RedrawWindow(shown.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -12,25 +12,6 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 
-// Messages after which a button may have drawn on its own, outside WM_PAINT: a change of check,
-// of the pressed look, of the focus or of the keyboard cues. What it drew is redone over a fresh
-// background.
-bool RedrawsItself(UINT message) {
-  switch (message) {
-    case BM_SETCHECK:
-    case BM_SETSTATE:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-    case WM_SETTEXT:
-    case WM_SETFONT:
-    case WM_UPDATEUISTATE:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 PainterGroup::PainterGroup(HWND window, std::span<const HWND> buttons, COLORREF colour)
@@ -143,6 +124,8 @@ void PainterGroup::RepaintBehind(HWND button) const {
 LRESULT CALLBACK PainterGroup::ButtonProcedure(HWND button, UINT message, WPARAM wparam,
                                                LPARAM lparam, UINT_PTR, DWORD_PTR group_address) {
   const auto* group = reinterpret_cast<const PainterGroup*>(group_address);
+  // Whatever made the button due for painting (a change of check, of the pressed look, of
+  // focus), the window paints it again, with its neighbours and the colour behind them.
   if (message == WM_PAINT) {
     PAINTSTRUCT paint = {};
     BeginPaint(button, &paint);
@@ -150,14 +133,7 @@ LRESULT CALLBACK PainterGroup::ButtonProcedure(HWND button, UINT message, WPARAM
     group->RepaintBehind(button);
     return 0;
   }
-  if (message == WM_ERASEBKGND) {
-    return 1;
-  }
-  const LRESULT result = DefSubclassProc(button, message, wparam, lparam);
-  if (RedrawsItself(message)) {
-    group->RepaintBehind(button);
-  }
-  return result;
+  return DefSubclassProc(button, message, wparam, lparam);
 }
 
 }  // namespace kartini::window
