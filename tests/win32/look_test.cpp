@@ -17,11 +17,8 @@
 namespace kartini::testing {
 namespace {
 
-using window::kFrame1;
-using window::kLabel1;
-using window::kList1;
-using window::kOption1;
-using window::kText1;
+using window::ControlKind;
+using window::ControlName;
 
 COLORREF ToColorRef(window::Rgb colour) {
   return RGB(colour.red, colour.green, colour.blue);
@@ -55,7 +52,7 @@ class PainterCaptionsTest : public ::testing::Test {
     shared_ = nullptr;
   }
 
-  HWND Button(int k) const { return shown.Control(kOption1, k); }
+  HWND Button(int k) const { return shown.Control(ControlName::kOption1, k); }
   void ShowOnly(int only) {
     for (int k = 0; k < 16; ++k) {
       ShowWindow(Button(k), k == only ? SW_SHOWNA : SW_HIDE);
@@ -142,7 +139,7 @@ TEST_F(PainterCaptionsTest, TheTablesColoursReadBackExactly) {
     int x = place.right - 2;
     int top = place.top;
     int bottom = place.bottom;
-    if (definition.kind == window::kFrame) {
+    if (definition.kind == ControlKind::kFrame) {
       x = place.right - 4;
       top = place.top + (place.bottom - place.top) / 8;
       bottom = place.bottom - 4;
@@ -201,7 +198,7 @@ class DarkSchemeTest : public ::testing::Test {
 
 TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheScheme) {
   ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255)) << "the scheme did not change";
-  SendMessageW(shown_->Control(kOption1, 3), BM_CLICK, 0, 0);
+  SendMessageW(shown_->Control(ControlName::kOption1, 3), BM_CLICK, 0, 0);
   const WindowPixels pixels(shown_->Handle());
   for (const window::ControlSpec& definition : window::kControls) {
     if (!definition.background || !definition.visible) {
@@ -211,9 +208,9 @@ TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheSc
     SCOPED_TRACE(Caption(control));
     RECT caption = PlaceInParent(control);
     const int width = caption.right - caption.left;
-    if (definition.kind == window::kOptionButton) {
+    if (definition.kind == ControlKind::kOptionButton) {
       caption.left += width / 8;  // right of the radio mark
-    } else if (definition.kind == window::kFrame) {
+    } else if (definition.kind == ControlKind::kFrame) {
       caption.left += width / 16;  // the caption interrupts the frame's top edge
       caption.right = caption.left + width / 3;
       caption.bottom = caption.top + (caption.bottom - caption.top) / 24;
@@ -221,7 +218,8 @@ TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheSc
     EXPECT_GE(StrongestContrast(pixels, caption, ToColorRef(*definition.background)), 4.5);
   }
   // The list and the text box take the scheme's colours, text and background together.
-  for (HWND field : {shown_->Control(kList1, 0), shown_->Control(kText1, 0)}) {
+  for (HWND field :
+       {shown_->Control(ControlName::kList1, 0), shown_->Control(ControlName::kText1, 0)}) {
     SCOPED_TRACE(GetDlgCtrlID(field));
     RECT inside = PlaceInParent(field);
     InflateRect(&inside, -4, -4);
