@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue.h"
 
+#include "window/win32/accessible_control.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/text_colours.h"
@@ -162,6 +163,8 @@ HWND MainWindow::CreateControl(const ControlSpec& definition, HINSTANCE instance
   }
   if (definition.kind == ControlKind::kLabel) {
     style |= definition.alignment == TextAlignment::kCentre ? SS_CENTER : SS_LEFT;
+    // A label starts a group of its own, so that a group of buttons before it ends there.
+    style |= WS_GROUP;
   }
   // The group's first button starts the group and, while none is chosen, is its Tab stop; once
   // one is chosen, the buttons hand the Tab stop to the chosen one themselves.
@@ -177,6 +180,7 @@ HWND MainWindow::CreateControl(const ControlSpec& definition, HINSTANCE instance
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(definition.name, definition.index))),
       instance, nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  DescribeToScreenReaders(control, definition);
   if (definition.background) {
     // A visual style paints its own background and text colour over the table's colour; without
     // one the control asks the window for both. A class list that names no class turns the style

@@ -12,6 +12,7 @@
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
+#include "window/win32/accessible_control.h"
 #include "window/win32/gdi_object.h"
 #include "window/win32/painter_group.h"
 #include "window/window_layout.h"
@@ -75,6 +76,7 @@ class MainWindow : public browser::CatalogueView {
   void OnNextDialogControl(WPARAM wparam, LPARAM lparam);
   void OnActivate(WPARAM wparam);
 
+  ComApartment com_;
   HWND window_ = nullptr;
   int dots_per_inch_ = kReferenceDotsPerInch;
   GdiObject<HFONT> font_;
