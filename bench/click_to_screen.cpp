@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "window/qt/application_setup.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
@@ -66,7 +67,7 @@ void Report(const char* what, std::vector<double> milliseconds) {
 int main(int argc, char* argv[]) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 500;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication::setStyle(QStringLiteral("Windows"));
+  kartini::window::PrepareApplication();
   QApplication application(argc, argv);
   kartini::window::MainWindow window;
   window.show();
@@ -74,17 +75,17 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   PaintWatch watch;
-  window.Text1[0]->viewport()->installEventFilter(&watch);
+  window.Text1(0)->viewport()->installEventFilter(&watch);
 
   // Goya and Dürer in turn, so that every click changes the text and scrolls the list.
   Report("painter click", Time(rounds, watch, [&](int round) {
-           QRadioButton* button = window.Option1[round % 2 == 0 ? 15 : 0];
+           QRadioButton* button = window.Option1(round % 2 == 0 ? 15 : 0);
            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
                              QPoint(8, button->height() / 2));
          }));
 
   // Two titles of different painters, both in view once the list is back at its top.
-  kartini::window::ListBox* list = window.List1[0];
+  kartini::window::ListBox* list = window.List1(0);
   list->scrollToTop();
   QCoreApplication::processEvents();
   Report("title click", Time(rounds, watch, [&](int round) {

@@ -41,6 +41,15 @@ std::u32string CodePoints(std::string_view text) {
 TEST(Catalogue, HoldsSixteenPaintersAndSeventyPaintings) {
   EXPECT_EQ(kPainterCaptions.size(), 16u);
   EXPECT_EQ(kPaintings.size(), 70u);
+  // The arrays' sizes are fixed by their types: a deleted row leaves an empty one at the end.
+  const auto filled_captions =
+      std::count_if(kPainterCaptions.begin(), kPainterCaptions.end(),
+                    [](std::string_view caption) { return !caption.empty(); });
+  const auto filled_rows = std::count_if(kPaintings.begin(), kPaintings.end(), [](const auto& row) {
+    return !row.title.empty() && !row.painter_number.empty();
+  });
+  EXPECT_EQ(filled_captions, 16);
+  EXPECT_EQ(filled_rows, 70);
 }
 
 TEST(Catalogue, EveryPainterNumberIsAPlainDecimalFromZeroToFifteen) {

@@ -1,6 +1,9 @@
 #include "window/window_layout.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 namespace kartini::window {
 
@@ -24,21 +27,21 @@ std::string WindowTitle() {
   return title;
 }
 
-std::string JoinLines(const std::string_view* lines, std::size_t count) {
+std::string JoinLines(std::span<const std::string_view> lines) {
   std::string text;
-  for (std::size_t i = 0; i < count; ++i) {
-    text += lines[i];
+  for (const std::string_view line : lines) {
+    text += line;
     text += "\r\n";
   }
   return text;
 }
 
 std::string AssignmentStatement() {
-  return JoinLines(kAssignmentStatementLines.data(), kAssignmentStatementLines.size());
+  return JoinLines(kAssignmentStatementLines);
 }
 
 std::string Quotation() {
-  return JoinLines(kQuotationLines.data(), kQuotationLines.size());
+  return JoinLines(kQuotationLines);
 }
 
 const ControlSpec* FindControl(ControlName name, int index) {
@@ -48,6 +51,97 @@ const ControlSpec* FindControl(ControlName name, int index) {
     }
   }
   return nullptr;
+}
+
+PixelRect RectInWindow(const ControlSpec& control, double dots_per_inch) {
+  PixelRect rect = ToPixels(control.rect, dots_per_inch);
+  if (control.parent) {
+    if (const ControlSpec* parent = FindControl(*control.parent, 0)) {
+      const PixelRect origin = RectInWindow(*parent, dots_per_inch);
+      rect.left += origin.left;
+      rect.top += origin.top;
+    }
+  }
+  return rect;
+}
+
+std::vector<std::string_view> ListItems(Content content) {
+  std::vector<std::string_view> items;
+  if (content != Content::kPaintingTitles && content != Content::kPainterNumbers) {
+    return items;
+  }
+  items.reserve(catalogue::kPaintings.size());
+  for (const auto& row : catalogue::kPaintings) {
+    items.push_back(content == Content::kPaintingTitles ? row.title : row.painter_number);
+  }
+  return items;
+}
+
+std::string BoxText(Content content) {
+  switch (content) {
+    case Content::kAssignmentStatement:
+      return AssignmentStatement();
+    case Content::kQuotation:
+      return Quotation();
+    case Content::kNone:
+    case Content::kPaintingTitles:
+    case Content::kPainterNumbers:
+      break;
+  }
+  return {};
+}
+
+namespace {
+
+int FirstPainterTabIndex() {
+  int first = INT_MAX;
+  for (const ControlSpec& control : kControls) {
+    if (control.kind == ControlKind::kOptionButton) {
+      first = std::min(first, control.tab_index);
+    }
+  }
+  return first;
+}
+
+bool TakesFocus(const ControlSpec& control) {
+  return control.visible && control.kind != ControlKind::kLabel &&
+         control.kind != ControlKind::kFrame;
+}
+
+}  // namespace
+
+std::vector<const ControlSpec*> CreationOrder() {
+  const int painter_group_place = FirstPainterTabIndex();
+  const auto place = [painter_group_place](const ControlSpec* control) {
+    const int group =
+        control->kind == ControlKind::kOptionButton ? painter_group_place : control->tab_index;
+    return std::pair(group, control->tab_index);
+  };
+  std::vector<const ControlSpec*> order;
+  for (const ControlSpec& control : kControls) {
+    order.push_back(&control);
+  }
+  std::sort(order.begin(), order.end(),
+            [&place](const ControlSpec* a, const ControlSpec* b) { return place(a) < place(b); });
+  return order;
+}
+
+std::vector<const ControlSpec*> TabStops() {
+  std::vector<const ControlSpec*> stops;
+  bool painter_group_listed = false;
+  for (const ControlSpec* control : CreationOrder()) {
+    if (!TakesFocus(*control)) {
+      continue;
+    }
+    if (control->kind == ControlKind::kOptionButton) {
+      if (painter_group_listed) {
+        continue;
+      }
+      painter_group_listed = true;
+    }
+    stops.push_back(control);
+  }
+  return stops;
 }
 
 }  // namespace kartini::window

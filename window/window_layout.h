@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 
@@ -117,42 +119,40 @@ inline constexpr Rgb kLabelColour = {255, 192, 128};
 inline constexpr Rgb kFrameColour = {192, 192, 255};
 inline constexpr Rgb kPainterColour = {128, 255, 128};
 
-using enum ControlKind;
-using enum ControlName;
-using enum Content;
-using enum TextAlignment;
-
-namespace detail {
-inline constexpr const auto& kCaptions = catalogue::kPainterCaptions;
-}  // namespace detail
-
 // clang-format off
-inline constexpr std::array<ControlSpec, 23> kControls = {{
+inline constexpr std::array<ControlSpec, 23> kControls = [] {
+  using enum ControlKind;
+  using enum ControlName;
+  using enum Content;
+  using enum TextAlignment;
+  constexpr const auto& kCaptions = catalogue::kPainterCaptions;
+  return std::array<ControlSpec, 23>{{
     // kind, name, index, parent, {left, top, width, height}, background, caption, content, alignment, visible, tab index[, accessible name]
     {kLabel, kLabel1, 0, {}, {120, 0, 6375, 375}, kLabelColour, "Изобразително изкуство - художници, картини", kNone, kCentre, true, 2},
     {kFrame, kFrame1, 0, {}, {120, 360, 3135, 4335}, kFrameColour, "Художници", kNone, kLeft, true, 3},
-    {kOptionButton, kOption1, 0, kFrame1, {120, 360, 2895, 285}, kPainterColour, detail::kCaptions[0], kNone, kLeft, true, 4},
-    {kOptionButton, kOption1, 1, kFrame1, {120, 600, 2895, 285}, kPainterColour, detail::kCaptions[1], kNone, kLeft, true, 5},
-    {kOptionButton, kOption1, 2, kFrame1, {120, 840, 2895, 285}, kPainterColour, detail::kCaptions[2], kNone, kLeft, true, 6},
-    {kOptionButton, kOption1, 3, kFrame1, {120, 1080, 2895, 285}, kPainterColour, detail::kCaptions[3], kNone, kLeft, true, 7},
-    {kOptionButton, kOption1, 4, kFrame1, {120, 1320, 2895, 285}, kPainterColour, detail::kCaptions[4], kNone, kLeft, true, 11},
-    {kOptionButton, kOption1, 5, kFrame1, {120, 1560, 2895, 285}, kPainterColour, detail::kCaptions[5], kNone, kLeft, true, 12},
-    {kOptionButton, kOption1, 6, kFrame1, {120, 1800, 2895, 285}, kPainterColour, detail::kCaptions[6], kNone, kLeft, true, 13},
-    {kOptionButton, kOption1, 7, kFrame1, {120, 2040, 2895, 285}, kPainterColour, detail::kCaptions[7], kNone, kLeft, true, 14},
-    {kOptionButton, kOption1, 8, kFrame1, {120, 2280, 2895, 285}, kPainterColour, detail::kCaptions[8], kNone, kLeft, true, 15},
-    {kOptionButton, kOption1, 9, kFrame1, {120, 2520, 2895, 285}, kPainterColour, detail::kCaptions[9], kNone, kLeft, true, 16},
-    {kOptionButton, kOption1, 10, kFrame1, {120, 2760, 2895, 285}, kPainterColour, detail::kCaptions[10], kNone, kLeft, true, 17},
-    {kOptionButton, kOption1, 11, kFrame1, {120, 3000, 2895, 285}, kPainterColour, detail::kCaptions[11], kNone, kLeft, true, 18},
-    {kOptionButton, kOption1, 12, kFrame1, {120, 3240, 2895, 285}, kPainterColour, detail::kCaptions[12], kNone, kLeft, true, 19},
-    {kOptionButton, kOption1, 13, kFrame1, {120, 3480, 2895, 285}, kPainterColour, detail::kCaptions[13], kNone, kLeft, true, 20},
-    {kOptionButton, kOption1, 14, kFrame1, {120, 3720, 2895, 285}, kPainterColour, detail::kCaptions[14], kNone, kLeft, true, 21},
-    {kOptionButton, kOption1, 15, kFrame1, {120, 3960, 2895, 285}, kPainterColour, detail::kCaptions[15], kNone, kLeft, true, 22},
+    {kOptionButton, kOption1, 0, kFrame1, {120, 360, 2895, 285}, kPainterColour, kCaptions[0], kNone, kLeft, true, 4},
+    {kOptionButton, kOption1, 1, kFrame1, {120, 600, 2895, 285}, kPainterColour, kCaptions[1], kNone, kLeft, true, 5},
+    {kOptionButton, kOption1, 2, kFrame1, {120, 840, 2895, 285}, kPainterColour, kCaptions[2], kNone, kLeft, true, 6},
+    {kOptionButton, kOption1, 3, kFrame1, {120, 1080, 2895, 285}, kPainterColour, kCaptions[3], kNone, kLeft, true, 7},
+    {kOptionButton, kOption1, 4, kFrame1, {120, 1320, 2895, 285}, kPainterColour, kCaptions[4], kNone, kLeft, true, 11},
+    {kOptionButton, kOption1, 5, kFrame1, {120, 1560, 2895, 285}, kPainterColour, kCaptions[5], kNone, kLeft, true, 12},
+    {kOptionButton, kOption1, 6, kFrame1, {120, 1800, 2895, 285}, kPainterColour, kCaptions[6], kNone, kLeft, true, 13},
+    {kOptionButton, kOption1, 7, kFrame1, {120, 2040, 2895, 285}, kPainterColour, kCaptions[7], kNone, kLeft, true, 14},
+    {kOptionButton, kOption1, 8, kFrame1, {120, 2280, 2895, 285}, kPainterColour, kCaptions[8], kNone, kLeft, true, 15},
+    {kOptionButton, kOption1, 9, kFrame1, {120, 2520, 2895, 285}, kPainterColour, kCaptions[9], kNone, kLeft, true, 16},
+    {kOptionButton, kOption1, 10, kFrame1, {120, 2760, 2895, 285}, kPainterColour, kCaptions[10], kNone, kLeft, true, 17},
+    {kOptionButton, kOption1, 11, kFrame1, {120, 3000, 2895, 285}, kPainterColour, kCaptions[11], kNone, kLeft, true, 18},
+    {kOptionButton, kOption1, 12, kFrame1, {120, 3240, 2895, 285}, kPainterColour, kCaptions[12], kNone, kLeft, true, 19},
+    {kOptionButton, kOption1, 13, kFrame1, {120, 3480, 2895, 285}, kPainterColour, kCaptions[13], kNone, kLeft, true, 20},
+    {kOptionButton, kOption1, 14, kFrame1, {120, 3720, 2895, 285}, kPainterColour, kCaptions[14], kNone, kLeft, true, 21},
+    {kOptionButton, kOption1, 15, kFrame1, {120, 3960, 2895, 285}, kPainterColour, kCaptions[15], kNone, kLeft, true, 22},
     {kLabel, kLabel1, 1, {}, {3360, 600, 3375, 375}, kLabelColour, "Картини", kNone, kCentre, true, 10},
     {kListBox, kList1, 0, {}, {3360, 960, 3375, 3480}, {}, "", kPaintingTitles, kLeft, true, 8, "Картини"},
     {kListBox, kList1, 1, {}, {2880, 3960, 495, 915}, {}, "", kPainterNumbers, kLeft, false, 9},
     {kTextBox, kText1, 0, {}, {120, 4800, 6735, 1455}, {}, "", kAssignmentStatement, kLeft, true, 0, "Резултат"},
     {kTextBox, kText1, 1, {}, {600, 5160, 6735, 1815}, {}, "", kQuotation, kLeft, false, 1},
-}};
+  }};
+}();
 
 // The text shown until the first choice, one entry a line; each line ends in CR LF when shown.
 inline constexpr std::array<std::string_view, 22> kAssignmentStatementLines = {
@@ -190,11 +190,32 @@ inline constexpr std::array<std::string_view, 3> kQuotationLines = {
 // clang-format on
 
 // Lines joined, each followed by CR LF, the last one included.
-std::string JoinLines(const std::string_view* lines, std::size_t count);
+std::string JoinLines(std::span<const std::string_view> lines);
 std::string AssignmentStatement();
 std::string Quotation();
 
 // The control of that name and index; nullptr when the table has none.
 const ControlSpec* FindControl(ControlName name, int index);
+
+// Where the control stands in the window's client area: its parent's place plus its own, each
+// rounded to pixels on its own, as a toolkit that nests the control in its parent places it.
+PixelRect RectInWindow(const ControlSpec& control, double dots_per_inch = kReferenceDotsPerInch);
+
+// The items a list box holds for its content, in table order; none for any other content.
+std::vector<std::string_view> ListItems(Content content);
+// The text a text box holds for its content; empty for any other content.
+std::string BoxText(Content content);
+
+// The order in which the controls are created, which is the order of their tab indexes with one
+// difference: the painter buttons, whose tab indexes are split around the painting list's, are
+// kept together where the first of them stands. Win32 takes the focus order, and the extent of a
+// group of option buttons, from the order of creation; so the painter group is one Tab stop whose
+// buttons the arrow keys walk through.
+std::vector<const ControlSpec*> CreationOrder();
+
+// Where Tab and Shift+Tab go, in order: the visible controls that take the focus, with the painter
+// group as one stop, represented by its first button. Labels, the frame and hidden controls take
+// no focus.
+std::vector<const ControlSpec*> TabStops();
 
 }  // namespace kartini::window

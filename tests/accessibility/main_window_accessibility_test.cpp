@@ -52,11 +52,11 @@ class AccessibleMainWindow : public ::testing::Test {
     return titles;
   }
 
-  QListWidget* List() const { return window_->List1[0]; }
+  QListWidget* List() const { return window_->List1(0); }
 
   // On the round mark, which takes a click whatever the caption's length.
   void ClickPainter(std::size_t number) {
-    QRadioButton* button = window_->Option1.at(number);
+    QRadioButton* button = window_->Option1(number);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
   }
 
@@ -73,7 +73,7 @@ TEST_F(AccessibleMainWindow, TheWindowIsAFrameNamedByItsTitle) {
 
 TEST_F(AccessibleMainWindow, PainterButtonsAreRadioButtonsNamedByTheirCaptions) {
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    QAccessibleInterface* button = Accessible(window_->Option1[number]);
+    QAccessibleInterface* button = Accessible(window_->Option1(number));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::RadioButton);
     EXPECT_EQ(button->text(QAccessible::Name).trimmed(),
@@ -87,20 +87,20 @@ TEST_F(AccessibleMainWindow, OnlyTheChosenPainterIsChecked) {
   ClickPainter(5);
   ClickPainter(12);
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    EXPECT_EQ(Accessible(window_->Option1[number])->state().checked, number == 12)
+    EXPECT_EQ(Accessible(window_->Option1(number))->state().checked, number == 12)
         << "painter " << number;
   }
 }
 
 TEST_F(AccessibleMainWindow, PainterGroupIsAGroupingNamedByItsCaption) {
-  QAccessibleInterface* frame = Accessible(window_->Frame1);
+  QAccessibleInterface* frame = Accessible(window_->Frame1());
   EXPECT_EQ(frame->role(), QAccessible::Grouping);
-  EXPECT_EQ(frame->text(QAccessible::Name), window_->Frame1->title());
+  EXPECT_EQ(frame->text(QAccessible::Name), window_->Frame1()->title());
   EXPECT_EQ(frame->childCount(), static_cast<int>(catalogue::kPainterCount));
 }
 
 TEST_F(AccessibleMainWindow, LabelsAreStaticTextWithTheirCaptions) {
-  for (QLabel* label : window_->Label1) {
+  for (QLabel* label : {window_->Label1(0), window_->Label1(1)}) {
     QAccessibleInterface* accessible = Accessible(label);
     EXPECT_EQ(accessible->role(), QAccessible::StaticText);
     EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
@@ -111,9 +111,9 @@ TEST_F(AccessibleMainWindow, LabelsAreStaticTextWithTheirCaptions) {
 TEST_F(AccessibleMainWindow, PaintingListIsNamedAfterTheLabelAboveIt) {
   QAccessibleInterface* list = Accessible(List());
   EXPECT_EQ(list->role(), QAccessible::List);
-  EXPECT_EQ(list->text(QAccessible::Name), window_->Label1[1]->text());
+  EXPECT_EQ(list->text(QAccessible::Name), window_->Label1(1)->text());
   // The label says which control it names, for readers that follow relations.
-  const auto labelled = Accessible(window_->Label1[1])->relations(QAccessible::Labelled);
+  const auto labelled = Accessible(window_->Label1(1))->relations(QAccessible::Labelled);
   ASSERT_EQ(labelled.size(), 1);
   EXPECT_EQ(labelled.front().first->object(), List());
 }
@@ -133,9 +133,10 @@ TEST_F(AccessibleMainWindow, PaintingListReportsTheSelectedTitle) {
 }
 
 TEST_F(AccessibleMainWindow, TextBoxHasAShortNameAndReadsOutItsText) {
-  QAccessibleInterface* box = Accessible(window_->Text1[0]);
+  QAccessibleInterface* box = Accessible(window_->Text1(0));
   EXPECT_EQ(box->role(), QAccessible::EditableText);
-  EXPECT_EQ(box->text(QAccessible::Name), ToQString(FindControl(kText1, 0)->accessible_name));
+  EXPECT_EQ(box->text(QAccessible::Name),
+            ToQString(FindControl(ControlName::kText1, 0)->accessible_name));
   EXPECT_LE(box->text(QAccessible::Name).size(), 20) << "a name, not the content";
   EXPECT_TRUE(box->state().readOnly);
   EXPECT_TRUE(box->state().multiLine);
@@ -189,14 +190,14 @@ class KeyboardOnly : public AccessibleMainWindow {
  protected:
   QString Focused() const {
     QWidget* focus = QApplication::focusWidget();
-    if (focus == window_->Text1[0]) {
+    if (focus == window_->Text1(0)) {
       return QStringLiteral("text");
     }
     if (focus == List()) {
       return QStringLiteral("list");
     }
-    for (std::size_t number = 0; number < window_->Option1.size(); ++number) {
-      if (focus == window_->Option1[number]) {
+    for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+      if (focus == window_->Option1(number)) {
         return QStringLiteral("painter %1").arg(number);
       }
     }
@@ -204,8 +205,8 @@ class KeyboardOnly : public AccessibleMainWindow {
   }
 
   int ChosenPainter() const {
-    for (std::size_t number = 0; number < window_->Option1.size(); ++number) {
-      if (Accessible(window_->Option1[number])->state().checked) {
+    for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+      if (Accessible(window_->Option1(number))->state().checked) {
         return static_cast<int>(number);
       }
     }
@@ -214,7 +215,7 @@ class KeyboardOnly : public AccessibleMainWindow {
 
   void Press(const std::vector<KeyStep>& steps) {
     ASSERT_EQ(Focused(), QStringLiteral("text")) << "the text box has the focus at start";
-    ASSERT_TRUE(Accessible(window_->Text1[0])->state().focused);
+    ASSERT_TRUE(Accessible(window_->Text1(0))->state().focused);
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const KeyStep& step = steps[i];
       QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);

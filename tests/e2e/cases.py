@@ -2,7 +2,7 @@
 """kartini end to end: the built program in a private X display, driven by real pointer and key
 events and read back the way a screen reader reads it.
 
-    cases.py --program build/dev/app/kartini CASE [--seed N] [--events N]
+    cases.py --program build/dev/app/qt/kartini CASE [--seed N] [--events N]
 
 Each case runs in a session of its own and fails with the last state the screen reader saw.
 """

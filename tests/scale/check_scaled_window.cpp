@@ -57,7 +57,7 @@ QString Describe(const ControlSpec& control) {
 const ControlSpec* OwnerAt(QPoint point) {
   const ControlSpec* owner = nullptr;
   for (const ControlSpec& control : kControls) {
-    if (control.visible && ToQRect(InClientArea(control)).contains(point)) {
+    if (control.visible && ToQRect(RectInWindow(control)).contains(point)) {
       owner = &control;
     }
   }
@@ -73,7 +73,7 @@ std::vector<QPoint> SamplePoints() {
     if (!control.visible) {
       continue;
     }
-    const QRect rect = ToQRect(InClientArea(control));
+    const QRect rect = ToQRect(RectInWindow(control));
     const QRect inside =
         rect.adjusted(kSampleMargin, kSampleMargin, -kSampleMargin, -kSampleMargin);
     const QRect outside =
@@ -170,10 +170,10 @@ bool Near(int measured, double expected) {
 // The labels' captions, as the text that shows the font's size most plainly.
 void CheckText(const QImage& reference, const QImage& scaled, double scale) {
   for (const ControlSpec& control : kControls) {
-    if (control.kind != kLabel) {
+    if (control.kind != ControlKind::kLabel) {
       continue;
     }
-    const QRect area = ToQRect(InClientArea(control)).adjusted(1, 1, -1, -1);
+    const QRect area = ToQRect(RectInWindow(control)).adjusted(1, 1, -1, -1);
     const QRect scaled_area(Scaled(area.topLeft(), scale), Scaled(area.bottomRight(), scale));
     const QColor background = ToQColor(*control.background);
     const QRect ink_1x = InkBounds(reference, area, background);

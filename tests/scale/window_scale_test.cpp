@@ -30,8 +30,8 @@ std::set<std::pair<std::size_t, std::size_t>> OverlappingPairs(double dots_per_i
   std::set<std::pair<std::size_t, std::size_t>> pairs;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     for (std::size_t j = i + 1; j < kControls.size(); ++j) {
-      if (Overlap(InClientArea(kControls[i], dots_per_inch),
-                  InClientArea(kControls[j], dots_per_inch))) {
+      if (Overlap(RectInWindow(kControls[i], dots_per_inch),
+                  RectInWindow(kControls[j], dots_per_inch))) {
         pairs.emplace(i, j);
       }
     }
@@ -63,7 +63,7 @@ TEST_P(WindowAtDensity, EveryEdgeLiesWithinHalfAPixelOfItsExactPlace) {
 }
 
 TEST_P(WindowAtDensity, LikeControlsKeepOneSize) {
-  const ControlSpec* first = FindControl(kOption1, 0);
+  const ControlSpec* first = FindControl(ControlName::kOption1, 0);
   const PixelRect size = ToPixels(first->rect, GetParam().dots_per_inch);
   for (const ControlSpec& control : kControls) {
     if (control.rect.width == first->rect.width && control.rect.height == first->rect.height) {
@@ -83,8 +83,8 @@ TEST_P(WindowAtDensity, ControlsInsideTheClientAreaStayInside) {
   const int reference_width = TwipsToPixels(kMainWindow.client_width);
   const int reference_height = TwipsToPixels(kMainWindow.client_height);
   for (const ControlSpec& control : kControls) {
-    const PixelRect reference = InClientArea(control, kReferenceDotsPerInch);
-    const PixelRect rect = InClientArea(control, density.dots_per_inch);
+    const PixelRect reference = RectInWindow(control, kReferenceDotsPerInch);
+    const PixelRect rect = RectInWindow(control, density.dots_per_inch);
     EXPECT_EQ(rect.left + rect.width <= density.client_width,
               reference.left + reference.width <= reference_width)
         << "control " << control.index;

@@ -66,7 +66,7 @@ std::string ExpectedResult(int painter) {
 }
 
 std::string FindInconsistency(const window::MainWindow& window) {
-  if (window.List1[1]->isVisible() || window.Text1[1]->isVisible()) {
+  if (window.List1(1)->isVisible() || window.Text1(1)->isVisible()) {
     return "a hidden control is visible";
   }
   const browser::SelectionState& state = window.SelectionState();
@@ -75,14 +75,14 @@ std::string FindInconsistency(const window::MainWindow& window) {
   }
 
   std::vector<int> chosen;
-  for (std::size_t number = 0; number < window.Option1.size(); ++number) {
-    if (window.Option1[number]->isChecked()) {
+  for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+    if (window.Option1(number)->isChecked()) {
       chosen.push_back(static_cast<int>(number));
     }
   }
-  const QList<QListWidgetItem*> selected = window.List1[0]->selectedItems();
+  const QList<QListWidgetItem*> selected = window.List1(0)->selectedItems();
   const std::string written = window.OutputText();
-  const std::string shown = window.Text1[0]->toPlainText().toStdString();
+  const std::string shown = window.Text1(0)->toPlainText().toStdString();
 
   if (chosen.empty() && selected.isEmpty()) {
     if (written != StartText() || shown != Shown(StartText())) {
@@ -98,7 +98,7 @@ std::string FindInconsistency(const window::MainWindow& window) {
            std::to_string(selected.size()) + " titles selected";
   }
   const int painter = chosen.front();
-  const int position = window.List1[0]->row(selected.front());
+  const int position = window.List1(0)->row(selected.front());
   const catalogue::PaintingRow& row = catalogue::kPaintings.at(static_cast<std::size_t>(position));
   if (row.painter_number != std::to_string(painter)) {
     return "painter " + std::to_string(painter) + " chosen, but title " + std::to_string(position) +

@@ -155,7 +155,7 @@ std::string RandomInput::PasteIntoTextBox() {
   std::uniform_int_distribution<std::size_t> which(0, kClipboardTexts.size() - 1);
   const QString& text = kClipboardTexts[which(random_)];
   QApplication::clipboard()->setText(text);
-  const QPoint at = PointIn(*window_.Text1[0]);
+  const QPoint at = PointIn(*window_.Text1(0));
   std::string event = Click(at, false);
   LetTheWindowWork();
   QTest::keyClick(KeyboardTarget(window_), Qt::Key_V, Qt::ControlModifier);

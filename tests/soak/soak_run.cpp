@@ -5,13 +5,14 @@
 
 #include "tests/soak/consistency_check.h"
 #include "tests/soak/random_input.h"
+#include "window/qt/application_setup.h"
 #include "window/qt/main_window.h"
 
 namespace kartini::soak {
 
 void PrepareToolkit() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication::setStyle(QStringLiteral("Windows"));
+  window::PrepareApplication();
 }
 
 bool ShowForInput(window::MainWindow& window) {

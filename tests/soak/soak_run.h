@@ -20,7 +20,8 @@ struct SoakFailure {
   std::string problem;
 };
 
-// Before the QApplication exists: the offscreen platform and the program's own style.
+// Before the QApplication exists: the offscreen platform, and the program's own application
+// setup.
 void PrepareToolkit();
 
 // Shows and activates the window, so that keys go where a user's would; false if the platform

@@ -48,7 +48,7 @@ class ConsistencyCheckTest : public ::testing::TestWithParam<Breakage> {};
 TEST_P(ConsistencyCheckTest, FindsTheFault) {
   MainWindow window;
   ASSERT_TRUE(kartini::soak::ShowForInput(window));
-  window.Option1[5]->click();
+  window.Option1(5)->click();
   ASSERT_EQ(kartini::soak::FindInconsistency(window), "");
   GetParam().apply(window);
   EXPECT_NE(kartini::soak::FindInconsistency(window).find(GetParam().expected_problem),
@@ -58,10 +58,10 @@ TEST_P(ConsistencyCheckTest, FindsTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ConsistencyCheckTest,
-    ::testing::Values(Breakage{"HiddenListShown", [](MainWindow& w) { w.List1[1]->show(); },
+    ::testing::Values(Breakage{"HiddenListShown", [](MainWindow& w) { w.List1(1)->show(); },
                                "hidden control is visible"},
                       Breakage{"TextBoxOverwritten",
-                               [](MainWindow& w) { w.Text1[0]->setPlainText(QStringLiteral("x")); },
+                               [](MainWindow& w) { w.Text1(0)->setPlainText(QStringLiteral("x")); },
                                "but the box shows"},
                       Breakage{
                           "TextWrittenForAnotherPainter",
@@ -69,16 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                           "but the text written is"},
                       Breakage{"TitleOfAnotherPainterSelected",
                                [](MainWindow& w) {
-                                 const QSignalBlocker quiet(w.List1[0]);
-                                 w.List1[0]->setCurrentRow(0);
+                                 const QSignalBlocker quiet(w.List1(0));
+                                 w.List1(0)->setCurrentRow(0);
                                },
                                "but title 0 selected"},
                       Breakage{"TwoPaintersChosen",
                                [](MainWindow& w) {
-                                 QButtonGroup* group = w.Option1[7]->group();
+                                 QButtonGroup* group = w.Option1(7)->group();
                                  group->setExclusive(false);
                                  const QSignalBlocker quiet(group);
-                                 w.Option1[7]->setChecked(true);
+                                 w.Option1(7)->setChecked(true);
                                },
                                "2 painters chosen"}),
     [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });

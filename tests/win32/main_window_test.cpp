@@ -16,6 +16,8 @@
 namespace kartini::window {
 namespace {
 
+using enum ControlName;
+
 using kartini::testing::kGoyaResult;
 using kartini::testing::kLeonardoResult;
 using kartini::testing::kShishkinResult;
@@ -36,9 +38,7 @@ int ExpectedDotsPerInch() {
 
 class Win32MainWindowTest : public ::testing::Test {
  protected:
-  HWND Control(ControlName name, int index) const {
-    return GetDlgItem(window.Handle(), ControlId(name, index));
-  }
+  HWND Control(ControlName name, int index) const { return window.Control(name, index); }
   int ChosenPainter() const {
     int chosen = -1;
     for (int k = 0; k < 16; ++k) {
@@ -97,16 +97,11 @@ TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) 
                  std::to_string(ControlId(definition.name, definition.index)));
     HWND control = Control(definition.name, definition.index);
     ASSERT_NE(control, nullptr);
-    TwipsRect twips = definition.rect;
-    if (definition.parent) {
-      twips.left += FindControl(*definition.parent, 0)->rect.left;
-      twips.top += FindControl(*definition.parent, 0)->rect.top;
-    }
     RECT rect = {};
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&rect), 2);
     EXPECT_EQ((PixelRect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
-              ToPixels(twips, dots_per_inch));
+              RectInWindow(definition, dots_per_inch));
     EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, definition.visible);
     if (!definition.caption.empty()) {
       wchar_t caption[256] = {};

@@ -16,9 +16,7 @@
 namespace kartini::testing {
 namespace {
 
-using window::kList1;
-using window::kOption1;
-using window::kText1;
+using enum window::ControlName;
 
 int ScreenDotsPerInch() {
   HDC screen = GetDC(nullptr);

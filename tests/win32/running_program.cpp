@@ -86,7 +86,7 @@ std::string RunningProgram::Text(HWND control) const {
 
 int RunningProgram::ChosenPainter() const {
   for (int k = 0; k < 16; ++k) {
-    if (SendMessageW(Control(window::kOption1, k), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+    if (SendMessageW(Control(window::ControlName::kOption1, k), BM_GETCHECK, 0, 0) == BST_CHECKED) {
       return k;
     }
   }
@@ -94,7 +94,8 @@ int RunningProgram::ChosenPainter() const {
 }
 
 int RunningProgram::SelectedTitle() const {
-  const LRESULT selected = SendMessageW(Control(window::kList1, 0), LB_GETCURSEL, 0, 0);
+  const LRESULT selected =
+      SendMessageW(Control(window::ControlName::kList1, 0), LB_GETCURSEL, 0, 0);
   return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 

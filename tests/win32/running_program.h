@@ -25,7 +25,7 @@ class RunningProgram {
   HWND Control(window::ControlName name, int index) const;
   // The text of a control, asked of the program with WM_GETTEXT.
   std::string Text(HWND control) const;
-  std::string OutputText() const { return Text(Control(window::kText1, 0)); }
+  std::string OutputText() const { return Text(Control(window::ControlName::kText1, 0)); }
   // -1 when none.
   int ChosenPainter() const;
   int SelectedTitle() const;

@@ -40,6 +40,8 @@ QString AsShown(const std::string& written) {
   return QString::fromStdString(written).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+constexpr int kPainters = static_cast<int>(catalogue::kPainterCount);
+
 const QString kGoyaShown = AsShown(kartini::testing::kGoyaResult);
 const QString kLeonardoShown = AsShown(kartini::testing::kLeonardoResult);
 
@@ -52,23 +54,23 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  QString Shown() const { return window->Text1[0]->toPlainText(); }
+  QString Shown() const { return window->Text1(0)->toPlainText(); }
   int Selected() const { return window->SelectedPosition(); }
   int Chosen() const {
-    for (std::size_t k = 0; k < window->Option1.size(); ++k) {
-      if (window->Option1[k]->isChecked()) {
-        return static_cast<int>(k);
+    for (int k = 0; k < kPainters; ++k) {
+      if (window->Option1(k)->isChecked()) {
+        return k;
       }
     }
     return -1;
   }
   void ExpectHiddenControlsHidden() const {
-    EXPECT_FALSE(window->List1[1]->isVisible());
-    EXPECT_FALSE(window->Text1[1]->isVisible());
+    EXPECT_FALSE(window->List1(1)->isVisible());
+    EXPECT_FALSE(window->Text1(1)->isVisible());
   }
   // The selected title is in full inside the list's visible height.
   bool SelectionInView() const {
-    const ListBox* list = window->List1[0];
+    const ListBox* list = window->List1(0);
     const QRect item = list->visualItemRect(list->item(Selected()));
     return item.top() >= 0 && item.bottom() < list->viewport()->height();
   }
@@ -89,14 +91,14 @@ TEST_F(MainWindowTest, OpensWithTheAssignmentStatementAndNothingChosen) {
 
   EXPECT_EQ(Chosen(), -1);
   EXPECT_EQ(Selected(), -1);
-  EXPECT_EQ(FocusedWidget(), window->Text1[0]);
-  EXPECT_EQ(window->Text1[0]->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(window->Text1[0]->textCursor().position(), 0);
+  EXPECT_EQ(FocusedWidget(), window->Text1(0));
+  EXPECT_EQ(window->Text1(0)->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(window->Text1(0)->textCursor().position(), 0);
   EXPECT_EQ(window->SelectionState().SelectedPainting, 0);
   EXPECT_EQ(window->SelectionState().SelectedPainter, 0);
   EXPECT_EQ(window->SelectionState().SyncGuard, 0);
   ExpectHiddenControlsHidden();
-  EXPECT_EQ(window->Text1[1]->toPlainText(),
+  EXPECT_EQ(window->Text1(1)->toPlainText(),
             QString::fromUtf8("Неприятното в това да си първият, направил нещо по \n"
                               "правилния начин, е, че никой не оценява колко трудно е \n"
                               "било. \n"));
@@ -130,26 +132,26 @@ struct PlacedControl {
 
 // The window as the class drew it on paper, in pixels, to check the twips table against.
 const std::vector<PlacedControl> kPlacedControls = {
-    {"Label1(0)", [](MainWindow& w) -> QWidget* { return w.Label1[0]; }, {8, 0, 425, 25}},
-    {"Frame1", [](MainWindow& w) -> QWidget* { return w.Frame1; }, {8, 24, 209, 289}},
-    {"Option1(0)", [](MainWindow& w) -> QWidget* { return w.Option1[0]; }, {8, 24, 193, 19}},
-    {"Option1(1)", [](MainWindow& w) -> QWidget* { return w.Option1[1]; }, {8, 40, 193, 19}},
-    {"Option1(7)", [](MainWindow& w) -> QWidget* { return w.Option1[7]; }, {8, 136, 193, 19}},
-    {"Option1(15)", [](MainWindow& w) -> QWidget* { return w.Option1[15]; }, {8, 264, 193, 19}},
-    {"Label1(1)", [](MainWindow& w) -> QWidget* { return w.Label1[1]; }, {224, 40, 225, 25}},
-    {"List1(0)", [](MainWindow& w) -> QWidget* { return w.List1[0]; }, {224, 64, 225, 232}},
-    {"List1(1)", [](MainWindow& w) -> QWidget* { return w.List1[1]; }, {192, 264, 33, 61}},
-    {"Text1(0)", [](MainWindow& w) -> QWidget* { return w.Text1[0]; }, {8, 320, 449, 97}},
-    {"Text1(1)", [](MainWindow& w) -> QWidget* { return w.Text1[1]; }, {40, 344, 449, 121}},
+    {"Label1(0)", [](MainWindow& w) -> QWidget* { return w.Label1(0); }, {8, 0, 425, 25}},
+    {"Frame1", [](MainWindow& w) -> QWidget* { return w.Frame1(); }, {8, 24, 209, 289}},
+    {"Option1(0)", [](MainWindow& w) -> QWidget* { return w.Option1(0); }, {8, 24, 193, 19}},
+    {"Option1(1)", [](MainWindow& w) -> QWidget* { return w.Option1(1); }, {8, 40, 193, 19}},
+    {"Option1(7)", [](MainWindow& w) -> QWidget* { return w.Option1(7); }, {8, 136, 193, 19}},
+    {"Option1(15)", [](MainWindow& w) -> QWidget* { return w.Option1(15); }, {8, 264, 193, 19}},
+    {"Label1(1)", [](MainWindow& w) -> QWidget* { return w.Label1(1); }, {224, 40, 225, 25}},
+    {"List1(0)", [](MainWindow& w) -> QWidget* { return w.List1(0); }, {224, 64, 225, 232}},
+    {"List1(1)", [](MainWindow& w) -> QWidget* { return w.List1(1); }, {192, 264, 33, 61}},
+    {"Text1(0)", [](MainWindow& w) -> QWidget* { return w.Text1(0); }, {8, 320, 449, 97}},
+    {"Text1(1)", [](MainWindow& w) -> QWidget* { return w.Text1(1); }, {40, 344, 449, 121}},
 };
 
 TEST_F(MainWindowTest, EveryControlSitsAtItsPixelRectangle) {
   for (const auto& control : kPlacedControls) {
     EXPECT_EQ(control.find(*window)->geometry(), control.pixels) << control.what;
   }
-  for (std::size_t k = 0; k < window->Option1.size(); ++k) {
-    EXPECT_EQ(window->Option1[k]->parentWidget(), window->Frame1);
-    EXPECT_EQ(window->Option1[k]->geometry(), QRect(8, 24 + 16 * static_cast<int>(k), 193, 19));
+  for (int k = 0; k < kPainters; ++k) {
+    EXPECT_EQ(window->Option1(k)->parentWidget(), window->Frame1());
+    EXPECT_EQ(window->Option1(k)->geometry(), QRect(8, 24 + 16 * k, 193, 19));
   }
 }
 
@@ -163,7 +165,7 @@ TEST_F(MainWindowTest, TheWindowTableIsRealisedRowByRow) {
     EXPECT_EQ(control->geometry(), QRect(pixels.left, pixels.top, pixels.width, pixels.height))
         << row;
     EXPECT_EQ(control->parentWidget(),
-              definition.parent ? static_cast<QWidget*>(window->Frame1) : window.get())
+              definition.parent ? static_cast<QWidget*>(window->Frame1()) : window.get())
         << row;
     EXPECT_EQ(control->isVisible(), definition.visible) << row;
     if (definition.background) {
@@ -176,17 +178,17 @@ TEST_F(MainWindowTest, TheWindowTableIsRealisedRowByRow) {
 }
 
 TEST_F(MainWindowTest, CaptionsAndItemsComeFromTheCatalogue) {
-  EXPECT_EQ(window->Label1[0]->text(),
+  EXPECT_EQ(window->Label1(0)->text(),
             QString::fromUtf8("Изобразително изкуство - художници, картини"));
-  EXPECT_EQ(window->Label1[1]->text(), QString::fromUtf8("Картини"));
-  EXPECT_EQ(window->Frame1->title(), QString::fromUtf8("Художници"));
-  EXPECT_EQ(window->Option1[2]->text(), QString::fromUtf8("Винсент ван Гог "));
-  ASSERT_EQ(window->List1[0]->count(), 70);
-  ASSERT_EQ(window->List1[1]->count(), 70);
-  EXPECT_EQ(window->List1[0]->item(30)->text(), QString::fromUtf8("Ла Гулю в \"Мулен Руж\""));
-  EXPECT_EQ(window->List1[1]->item(1)->text(), QString("15"));
-  EXPECT_FALSE(window->List1[0]->isSortingEnabled());
-  EXPECT_EQ(window->List1[0]->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_EQ(window->Label1(1)->text(), QString::fromUtf8("Картини"));
+  EXPECT_EQ(window->Frame1()->title(), QString::fromUtf8("Художници"));
+  EXPECT_EQ(window->Option1(2)->text(), QString::fromUtf8("Винсент ван Гог "));
+  ASSERT_EQ(window->List1(0)->count(), 70);
+  ASSERT_EQ(window->List1(1)->count(), 70);
+  EXPECT_EQ(window->List1(0)->item(30)->text(), QString::fromUtf8("Ла Гулю в \"Мулен Руж\""));
+  EXPECT_EQ(window->List1(1)->item(1)->text(), QString("15"));
+  EXPECT_FALSE(window->List1(0)->isSortingEnabled());
+  EXPECT_EQ(window->List1(0)->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
 TEST_F(MainWindowTest, ColoursAsTheTableGivesThem) {
@@ -194,12 +196,13 @@ TEST_F(MainWindowTest, ColoursAsTheTableGivesThem) {
     return widget->palette().color(widget->backgroundRole());
   };
   EXPECT_EQ(colour_of(window.get()), QColor(192, 192, 255));
-  EXPECT_EQ(colour_of(window->Frame1), QColor(192, 192, 255));
-  for (QLabel* label : window->Label1) {
+  EXPECT_EQ(colour_of(window->Frame1()), QColor(192, 192, 255));
+  for (QLabel* label : {window->Label1(0), window->Label1(1)}) {
     EXPECT_EQ(colour_of(label), QColor(255, 192, 128));
     EXPECT_TRUE(label->autoFillBackground());
   }
-  for (QRadioButton* button : window->Option1) {
+  for (int k = 0; k < kPainters; ++k) {
+    QRadioButton* button = window->Option1(k);
     EXPECT_EQ(colour_of(button), QColor(128, 255, 128));
     EXPECT_TRUE(button->autoFillBackground());
   }
@@ -233,9 +236,11 @@ TEST_F(MainWindowTest, ColoursReachTheScreen) {
 }
 
 TEST_F(MainWindowTest, TimesNewRomanTwelvePointEverywhere) {
-  std::vector<QWidget*> controls = {window.get(),      window->Frame1,   window->Label1[0],
-                                    window->Label1[1], window->List1[0], window->Text1[0]};
-  controls.insert(controls.end(), window->Option1.begin(), window->Option1.end());
+  std::vector<QWidget*> controls = {window.get(),      window->Frame1(), window->Label1(0),
+                                    window->Label1(1), window->List1(0), window->Text1(0)};
+  for (int k = 0; k < kPainters; ++k) {
+    controls.push_back(window->Option1(k));
+  }
   for (QWidget* control : controls) {
     const QFont font = control->font();
     EXPECT_EQ(font.family(), QString("Times New Roman")) << control->metaObject()->className();
@@ -266,7 +271,7 @@ TEST_F(MainWindowTest, APainterClickShowsThePaintingsAndSelectsTheLast) {
 
 TEST_F(MainWindowTest, AClickAnywhereOnAPainterButtonChoosesIt) {
   // Beside the short caption "Рафаело", at the button's right end.
-  QRadioButton* button = window->Option1[12];
+  QRadioButton* button = window->Option1(12);
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
                     QPoint(button->width() - 3, button->height() / 2));
 
@@ -292,7 +297,7 @@ TEST_F(MainWindowTest, ATitleClickChoosesThePainterAndKeepsTheTitle) {
 
 TEST_F(MainWindowTest, ACtrlClickOnTheSelectedTitleKeepsItSelected) {
   ClickTitle(*window, 37);
-  ListBox* list = window->List1[0];
+  ListBox* list = window->List1(0);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                     list->visualItemRect(list->item(37)).center());
 
@@ -337,7 +342,7 @@ TEST_F(MainWindowTest, ListKeysSelectLikeClicks) {
 TEST_F(MainWindowTest, TheFirstArrowIntoAnUnselectedListSelectsTheFramedTitle) {
   PressKey(Qt::Key_Tab);
   PressKey(Qt::Key_Tab);
-  ASSERT_EQ(FocusedWidget(), window->List1[0]);
+  ASSERT_EQ(FocusedWidget(), window->List1(0));
   ASSERT_EQ(Selected(), -1);
 
   PressKey(Qt::Key_Down);
@@ -359,17 +364,17 @@ TEST_F(MainWindowTest, TypingATitlesFirstLettersSelectsIt) {
 }
 
 TEST_F(MainWindowTest, TabGoesFromTheTextToThePainterGroupAndOnToTheList) {
-  ASSERT_EQ(FocusedWidget(), window->Text1[0]);
+  ASSERT_EQ(FocusedWidget(), window->Text1(0));
   PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->Option1[0]);
+  EXPECT_EQ(FocusedWidget(), window->Option1(0));
   PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->List1[0]);
+  EXPECT_EQ(FocusedWidget(), window->List1(0));
   PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->Text1[0]);
+  EXPECT_EQ(FocusedWidget(), window->Text1(0));
   PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->List1[0]);
+  EXPECT_EQ(FocusedWidget(), window->List1(0));
   PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->Option1[0]);
+  EXPECT_EQ(FocusedWidget(), window->Option1(0));
   // Nothing was chosen on the way.
   EXPECT_EQ(Chosen(), -1);
   EXPECT_EQ(window->OutputText(), AssignmentStatement());
@@ -377,14 +382,14 @@ TEST_F(MainWindowTest, TabGoesFromTheTextToThePainterGroupAndOnToTheList) {
 
 TEST_F(MainWindowTest, SpaceChoosesAndArrowsMoveTheChoiceInThePainterGroup) {
   PressKey(Qt::Key_Tab);
-  ASSERT_EQ(FocusedWidget(), window->Option1[0]);
+  ASSERT_EQ(FocusedWidget(), window->Option1(0));
   PressKey(Qt::Key_Space);
   EXPECT_EQ(Chosen(), 0);
   EXPECT_EQ(Selected(), 56);
   EXPECT_EQ(window->OutputText().rfind("Избран художник: Албрехт Дюрер\r\n", 0), 0u);
 
   PressKey(Qt::Key_Down);
-  EXPECT_EQ(FocusedWidget(), window->Option1[1]);
+  EXPECT_EQ(FocusedWidget(), window->Option1(1));
   EXPECT_EQ(Chosen(), 1);
   EXPECT_EQ(Selected(), 66);
 
@@ -394,22 +399,22 @@ TEST_F(MainWindowTest, SpaceChoosesAndArrowsMoveTheChoiceInThePainterGroup) {
 
   // Tab leaves the group for the list, and Shift+Tab comes back to the chosen painter.
   PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->List1[0]);
+  EXPECT_EQ(FocusedWidget(), window->List1(0));
   PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->Option1[0]);
+  EXPECT_EQ(FocusedWidget(), window->Option1(0));
   ExpectHiddenControlsHidden();
 }
 
 TEST_F(MainWindowTest, TabEntersThePainterGroupAtTheChosenPainter) {
   ClickTitle(*window, 41);  // Иван Шишкин, button 6
-  window->Text1[0]->setFocus();
+  window->Text1(0)->setFocus();
   PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->Option1[6]);
+  EXPECT_EQ(FocusedWidget(), window->Option1(6));
 }
 
 TEST_F(MainWindowTest, TheTextCannotBeChangedByTypingOrPasting) {
   ClickPainter(*window, 15);
-  window->Text1[0]->setFocus();
+  window->Text1(0)->setFocus();
   QApplication::clipboard()->setText("pasted");
 
   TypeText("typed");
@@ -424,7 +429,7 @@ TEST_F(MainWindowTest, TheTextCannotBeChangedByTypingOrPasting) {
 }
 
 TEST_F(MainWindowTest, TheTextCanBeSelectedAndCopied) {
-  window->Text1[0]->setFocus();
+  window->Text1(0)->setFocus();
   PressKey(Qt::Key_A, Qt::ControlModifier);
   PressKey(Qt::Key_C, Qt::ControlModifier);
 
@@ -432,9 +437,9 @@ TEST_F(MainWindowTest, TheTextCanBeSelectedAndCopied) {
 }
 
 TEST_F(MainWindowTest, TheLongStatementScrolls) {
-  QScrollBar* bar = window->Text1[0]->verticalScrollBar();
+  QScrollBar* bar = window->Text1(0)->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
-  window->Text1[0]->setFocus();
+  window->Text1(0)->setFocus();
   PressKey(Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(bar->value(), bar->maximum());
   EXPECT_EQ(window->OutputText(), AssignmentStatement());

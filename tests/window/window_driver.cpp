@@ -11,12 +11,12 @@
 namespace kartini::window::testing {
 
 void ClickPainter(MainWindow& window, int number) {
-  QRadioButton* button = window.Option1.at(static_cast<std::size_t>(number));
+  QRadioButton* button = window.Option1(number);
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
 }
 
 void ClickTitle(MainWindow& window, int position) {
-  ListBox* list = window.List1[0];
+  ListBox* list = window.List1(0);
   QListWidgetItem* item = list->item(position);
   list->scrollToItem(item);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -49,16 +49,18 @@ QString ForDisplay(std::string_view text) {
   return shown;
 }
 
-QStringList CatalogueItems(Content content) {
-  QStringList items;
-  for (const auto& row : catalogue::kPaintings) {
-    items << ToQString(content == kPaintingTitles ? row.title : row.painter_number);
+QStringList ToQStringList(const std::vector<std::string_view>& texts) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string_view text : texts) {
+    list << ToQString(text);
   }
-  return items;
+  return list;
 }
 
 Qt::Alignment ToQtAlignment(TextAlignment alignment) {
-  return alignment == kCentre ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+  return alignment == TextAlignment::kCentre ? Qt::AlignHCenter | Qt::AlignTop
+                                             : Qt::AlignLeft | Qt::AlignTop;
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   }
   // A label that shows a control's accessible name is that control's visible label; as its buddy,
   // screen readers can tell which control it names.
-  for (QLabel* label : Label1) {
+  for (QLabel* label : label1_) {
     for (const auto& [name, control] : named_controls) {
       if (label->text() == name) {
         label->setBuddy(control);
@@ -104,18 +106,20 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   }
 
   connect(painters_, &QButtonGroup::idToggled, this, &MainWindow::onPainterToggled);
-  connect(List1[0], &QListWidget::itemSelectionChanged, this,
+  connect(List1(0), &QListWidget::itemSelectionChanged, this,
           &MainWindow::onPaintingSelectionChanged);
 
-  SetTabOrder();
+  ListTabStops();
+  KeepHiddenControlsFromFocus();
+  tab_stops_.front()->setFocus(Qt::OtherFocusReason);
   CentreOnScreen();
 }
 
 MainWindow::~MainWindow() = default;
 
 QWidget* MainWindow::ParentOf(const ControlSpec& definition) {
-  if (definition.parent == kFrame1) {
-    return Frame1;
+  if (definition.parent == ControlName::kFrame1) {
+    return frame1_;
   }
   return this;
 }
@@ -124,33 +128,33 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
   QWidget* parent = ParentOf(definition);
   const auto index = static_cast<std::size_t>(definition.index);
   switch (definition.kind) {
-    case kLabel: {
+    case ControlKind::kLabel: {
       auto* label = new QLabel(ToQString(definition.caption), parent);
       label->setAlignment(ToQtAlignment(definition.alignment));
-      Label1.at(index) = label;
+      label1_.at(index) = label;
       return label;
     }
-    case kFrame: {
-      Frame1 = new QGroupBox(ToQString(definition.caption), parent);
-      return Frame1;
+    case ControlKind::kFrame: {
+      frame1_ = new QGroupBox(ToQString(definition.caption), parent);
+      return frame1_;
     }
-    case kOptionButton: {
+    case ControlKind::kOptionButton: {
       auto* button = new OptionButton(ToQString(definition.caption), parent);
       painters_->addButton(button, definition.index);
-      Option1.at(index) = button;
+      option1_.at(index) = button;
       return button;
     }
-    case kListBox: {
+    case ControlKind::kListBox: {
       auto* list = new ListBox(parent);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       list->setSortingEnabled(false);
       list->setUniformItemSizes(true);
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      list->addItems(CatalogueItems(definition.content));
-      List1.at(index) = list;
+      list->addItems(ToQStringList(ListItems(definition.content)));
+      list1_.at(index) = list;
       return list;
     }
-    case kTextBox: {
+    case ControlKind::kTextBox: {
       auto* box = new QPlainTextEdit(parent);
       // Locked: the user can scroll, select and copy, but not change the text.
       box->setReadOnly(true);
@@ -159,71 +163,55 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       box->setTabChangesFocus(true);
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      const std::string text = definition.content == kAssignmentStatement ? AssignmentStatement()
-                               : definition.content == kQuotation         ? Quotation()
-                                                                          : std::string();
+      const std::string text = BoxText(definition.content);
       box->setPlainText(ForDisplay(text));
       if (index == 0) {
         output_text_ = text;
       }
-      Text1.at(index) = box;
+      text1_.at(index) = box;
       return box;
     }
   }
   return nullptr;
 }
 
-QWidget* MainWindow::Control(const ControlSpec& definition) const {
-  const auto index = static_cast<std::size_t>(definition.index);
-  switch (definition.name) {
-    case kLabel1:
-      return Label1.at(index);
-    case kFrame1:
-      return Frame1;
-    case kOption1:
-      return Option1.at(index);
-    case kList1:
-      return List1.at(index);
-    case kText1:
-      return Text1.at(index);
+QWidget* MainWindow::Control(ControlName name, int index) const {
+  const auto at = [index](const auto& controls) -> QWidget* {
+    return index >= 0 && static_cast<std::size_t>(index) < controls.size()
+               ? controls[static_cast<std::size_t>(index)]
+               : nullptr;
+  };
+  switch (name) {
+    case ControlName::kLabel1:
+      return at(label1_);
+    case ControlName::kFrame1:
+      return index == 0 ? frame1_ : nullptr;
+    case ControlName::kOption1:
+      return at(option1_);
+    case ControlName::kList1:
+      return at(list1_);
+    case ControlName::kText1:
+      return at(text1_);
   }
   return nullptr;
 }
 
-void MainWindow::SetTabOrder() {
-  std::vector<const ControlSpec*> order;
-  for (const ControlSpec& definition : kControls) {
-    order.push_back(&definition);
-  }
-  std::sort(order.begin(), order.end(),
-            [](const ControlSpec* a, const ControlSpec* b) { return a->tab_index < b->tab_index; });
+QWidget* MainWindow::Control(const ControlSpec& definition) const {
+  return Control(definition.name, definition.index);
+}
 
-  QWidget* previous = nullptr;
-  for (const ControlSpec* definition : order) {
-    if (definition->kind == kLabel || definition->kind == kFrame) {
-      continue;  // they take no focus
-    }
-    QWidget* control = Control(*definition);
-    if (!definition->visible) {
-      control->setFocusPolicy(Qt::NoFocus);
-      continue;
-    }
-    if (previous != nullptr) {
-      setTabOrder(previous, control);
-    }
-    previous = control;
-    // The painter group is a single Tab stop; it stands in the order where its first button is.
-    const bool in_group = definition->kind == kOptionButton;
-    const bool group_listed = std::any_of(tab_stops_.begin(), tab_stops_.end(),
-                                          [this](QWidget* stop) { return stop == Frame1; });
-    if (!in_group) {
-      tab_stops_.push_back(control);
-    } else if (!group_listed) {
-      tab_stops_.push_back(Frame1);
-    }
+void MainWindow::ListTabStops() {
+  for (const ControlSpec* stop : TabStops()) {
+    // The painter group is a single stop, entered at its chosen button.
+    tab_stops_.push_back(stop->kind == ControlKind::kOptionButton ? frame1_ : Control(*stop));
   }
-  if (!tab_stops_.empty()) {
-    tab_stops_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::KeepHiddenControlsFromFocus() {
+  for (const ControlSpec& definition : kControls) {
+    if (!definition.visible) {
+      Control(definition)->setFocusPolicy(Qt::NoFocus);
+    }
   }
 }
 
@@ -231,7 +219,7 @@ QWidget* MainWindow::PainterGroupTabStop() const {
   if (QAbstractButton* chosen = painters_->checkedButton()) {
     return chosen;
   }
-  return Option1.front();
+  return option1_.front();
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
@@ -241,14 +229,14 @@ bool MainWindow::focusNextPrevChild(bool next) {
   QWidget* focused = focusWidget();
   if (focused != nullptr &&
       painters_->buttons().contains(qobject_cast<QAbstractButton*>(focused))) {
-    focused = Frame1;
+    focused = frame1_;
   }
   const auto found = std::find(tab_stops_.begin(), tab_stops_.end(), focused);
   const auto count = static_cast<std::ptrdiff_t>(tab_stops_.size());
   std::ptrdiff_t at = found == tab_stops_.end() ? (next ? -1 : count) : found - tab_stops_.begin();
   at = ((at + (next ? 1 : -1)) % count + count) % count;
   QWidget* target = tab_stops_[static_cast<std::size_t>(at)];
-  if (target == Frame1) {
+  if (target == frame1_) {
     target = PainterGroupTabStop();
   }
   target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -279,21 +267,21 @@ void MainWindow::onPainterToggled(int index, bool checked) {
 }
 
 std::int16_t MainWindow::PaintingCount() const {
-  return static_cast<std::int16_t>(List1[0]->count());
+  return static_cast<std::int16_t>(List1(0)->count());
 }
 
 std::string MainWindow::PaintingTitle(std::int16_t position) const {
-  const QListWidgetItem* item = List1[0]->item(position);
+  const QListWidgetItem* item = List1(0)->item(position);
   return item != nullptr ? item->text().toStdString() : std::string();
 }
 
 std::int16_t MainWindow::SelectedPosition() const {
-  const QModelIndexList selected = List1[0]->selectionModel()->selectedRows();
+  const QModelIndexList selected = List1(0)->selectionModel()->selectedRows();
   return selected.isEmpty() ? std::int16_t{-1} : static_cast<std::int16_t>(selected.first().row());
 }
 
 void MainWindow::SelectPosition(std::int16_t position) {
-  ListBox* list = List1[0];
+  ListBox* list = List1(0);
   const QModelIndex index = list->model()->index(position, 0);
   if (!index.isValid()) {
     return;
@@ -305,24 +293,24 @@ void MainWindow::SelectPosition(std::int16_t position) {
 }
 
 std::string MainWindow::PainterNumberText(std::int16_t position) const {
-  const QListWidgetItem* item = List1[1]->item(position);
+  const QListWidgetItem* item = List1(1)->item(position);
   return item != nullptr ? item->text().toStdString() : std::string();
 }
 
 std::string MainWindow::PainterCaption(int number) const {
-  if (number < 0 || static_cast<std::size_t>(number) >= Option1.size()) {
+  if (number < 0 || static_cast<std::size_t>(number) >= option1_.size()) {
     return {};
   }
-  return Option1[static_cast<std::size_t>(number)]->text().toStdString();
+  return Option1(number)->text().toStdString();
 }
 
 void MainWindow::ChoosePainter(int number) {
-  if (number < 0 || static_cast<std::size_t>(number) >= Option1.size()) {
+  if (number < 0 || static_cast<std::size_t>(number) >= option1_.size()) {
     return;
   }
   // Checking an unchecked button emits idToggled, and with it the painter reaction, before
   // returning; the button that is already chosen emits nothing.
-  Option1[static_cast<std::size_t>(number)]->setChecked(true);
+  Option1(number)->setChecked(true);
 }
 
 std::string MainWindow::OutputText() const {
@@ -331,7 +319,7 @@ std::string MainWindow::OutputText() const {
 
 void MainWindow::SetOutputText(const std::string& text) {
   output_text_ = text;
-  Text1[0]->setPlainText(ForDisplay(text));
+  Text1(0)->setPlainText(ForDisplay(text));
 }
 
 }  // namespace kartini::window

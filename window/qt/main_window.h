@@ -10,6 +10,8 @@
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
+#include "catalogue/catalogue.h"
+#include "window/window_layout.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -20,7 +22,6 @@ class QRadioButton;
 
 namespace kartini::window {
 
-struct ControlSpec;
 class ListBox;
 
 class MainWindow : public QWidget, public browser::CatalogueView {
@@ -32,8 +33,17 @@ class MainWindow : public QWidget, public browser::CatalogueView {
 
   const browser::SelectionState& SelectionState() const { return browser_.State(); }
 
-  // The control that a row of the window table describes.
+  // The control of that name and index, and the control that a row of the window table
+  // describes; nullptr when there is none.
+  QWidget* Control(ControlName name, int index) const;
   QWidget* Control(const ControlSpec& definition) const;
+
+  // The controls, under the names users of the window know them by; the window owns them.
+  QLabel* Label1(int index) const { return label1_.at(static_cast<std::size_t>(index)); }
+  QGroupBox* Frame1() const { return frame1_; }
+  QRadioButton* Option1(int index) const { return option1_.at(static_cast<std::size_t>(index)); }
+  ListBox* List1(int index) const { return list1_.at(static_cast<std::size_t>(index)); }
+  QPlainTextEdit* Text1(int index) const { return text1_.at(static_cast<std::size_t>(index)); }
 
   // CatalogueView
   std::int16_t PaintingCount() const override;
@@ -46,13 +56,6 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   std::string OutputText() const override;
   void SetOutputText(const std::string& text) override;
 
-  // The controls, under the names users of the window know them by.
-  std::array<QLabel*, 2> Label1{};
-  QGroupBox* Frame1 = nullptr;
-  std::array<QRadioButton*, 16> Option1{};
-  std::array<ListBox*, 2> List1{};
-  std::array<QPlainTextEdit*, 2> Text1{};
-
  protected:
   bool focusNextPrevChild(bool next) override;
 
@@ -63,10 +66,16 @@ class MainWindow : public QWidget, public browser::CatalogueView {
  private:
   QWidget* CreateControl(const ControlSpec& definition);
   QWidget* ParentOf(const ControlSpec& definition);
-  void SetTabOrder();
+  void ListTabStops();
+  void KeepHiddenControlsFromFocus();
   void CentreOnScreen();
   QWidget* PainterGroupTabStop() const;
 
+  std::array<QLabel*, 2> label1_{};
+  QGroupBox* frame1_ = nullptr;
+  std::array<QRadioButton*, catalogue::kPainterCount> option1_{};
+  std::array<ListBox*, 2> list1_{};
+  std::array<QPlainTextEdit*, 2> text1_{};
   QButtonGroup* painters_ = nullptr;
   // Where Tab and Shift+Tab go, in order; Frame1 stands for the painter group.
   std::vector<QWidget*> tab_stops_;

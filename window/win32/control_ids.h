@@ -9,6 +9,7 @@
 namespace kartini::window {
 
 constexpr int ControlId(ControlName name, int index) {
+  using enum ControlName;
   int base = 0;
   switch (name) {
     case kLabel1:

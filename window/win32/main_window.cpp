@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include <string_view>
+
 #include "catalogue/catalogue.h"
+
 #include "window/win32/control_ids.h"
-#include "window/win32/creation_order.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/wide_text.h"
 
@@ -21,15 +23,15 @@ struct ControlClass {
 };
 
 constexpr ControlClass kControlClasses[] = {
-    {kLabel, L"STATIC", SS_NOPREFIX, 0},
-    {kFrame, L"BUTTON", BS_GROUPBOX, 0},
-    {kOptionButton, L"BUTTON", BS_AUTORADIOBUTTON, 0},
+    {ControlKind::kLabel, L"STATIC", SS_NOPREFIX, 0},
+    {ControlKind::kFrame, L"BUTTON", BS_GROUPBOX, 0},
+    {ControlKind::kOptionButton, L"BUTTON", BS_AUTORADIOBUTTON, 0},
     // Not sorted: the items keep the catalogue's order. No integral height: the box is as tall
     // as the table says, not rounded to whole items.
-    {kListBox, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-     WS_EX_CLIENTEDGE},
+    {ControlKind::kListBox, L"LISTBOX",
+     LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE},
     // Locked: the user can scroll, select and copy, but not change the text.
-    {kTextBox, L"EDIT",
+    {ControlKind::kTextBox, L"EDIT",
      ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
      WS_EX_CLIENTEDGE},
 };
@@ -57,18 +59,14 @@ int ScreenDotsPerInch() {
   return dots_per_inch;
 }
 
-// The rectangle relative to the window's client area: a control placed in the frame is a sibling
-// of the frame here, so that its notifications reach the window and the dialog manager sees the
-// painter buttons as one group.
-TwipsRect InWindow(const ControlSpec& definition) {
-  TwipsRect rect = definition.rect;
-  if (definition.parent) {
-    if (const ControlSpec* parent = FindControl(*definition.parent, 0)) {
-      rect.left += parent->rect.left;
-      rect.top += parent->rect.top;
+// The table's row for a control id; nullptr for none.
+const ControlSpec* DefinitionWithId(int id) {
+  for (const ControlSpec& definition : kControls) {
+    if (ControlId(definition.name, definition.index) == id) {
+      return &definition;
     }
   }
-  return rect;
+  return nullptr;
 }
 
 std::wstring WindowText(HWND control) {
@@ -87,7 +85,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   window_class.lpfnWndProc = procedure;
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(KARTINI_ICON_ID));
-  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.lpszClassName = kMainWindowClass;
   RegisterClassExW(&window_class);
 }
@@ -100,26 +98,25 @@ MainWindow::MainWindow(HINSTANCE instance) {
 
   dots_per_inch_ = ScreenDotsPerInch();
   const FontSpec& font = kMainWindow.font;
-  font_ =
-      CreateFontW(-MulDiv(font.points, dots_per_inch_, 72), 0, 0, 0, font.weight, FALSE, FALSE,
-                  FALSE, static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToWide(font.family).c_str());
-  background_ = CreateSolidBrush(ToColorRef(kMainWindow.background));
+  font_.reset(CreateFontW(-MulDiv(font.points, dots_per_inch_, 72), 0, 0, 0, font.weight, FALSE,
+                          FALSE, FALSE, static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                          ToWide(font.family).c_str()));
+  background_.reset(CreateSolidBrush(ToColorRef(kMainWindow.background)));
 
   CreateMainWindow(instance);
+  if (window_ == nullptr) {
+    return;
+  }
   CreateControls(instance);
   CentreOnScreen();
 }
 
 MainWindow::~MainWindow() {
+  // The controls go with the window, before the font and brushes they draw with.
   if (window_ != nullptr) {
     DestroyWindow(window_);
   }
-  for (const ColouredControl& coloured : coloured_) {
-    DeleteObject(coloured.brush);
-  }
-  DeleteObject(background_);
-  DeleteObject(font_);
 }
 
 void MainWindow::CreateMainWindow(HINSTANCE instance) {
@@ -130,17 +127,24 @@ void MainWindow::CreateMainWindow(HINSTANCE instance) {
   window_ = CreateWindowExW(0, kMainWindowClass, ToWide(WindowTitle()).c_str(), kWindowStyle,
                             CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                             frame.bottom - frame.top, nullptr, nullptr, instance, this);
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (window_ != nullptr) {
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  }
 }
 
 void MainWindow::CreateControls(HINSTANCE instance) {
   bool painter_group_open = false;
   for (const ControlSpec* definition : CreationOrder()) {
-    const bool opens_painter_group = definition->kind == kOptionButton && !painter_group_open;
+    const bool opens_painter_group =
+        definition->kind == ControlKind::kOptionButton && !painter_group_open;
     painter_group_open = painter_group_open || opens_painter_group;
     HWND control = CreateControl(*definition, instance, opens_painter_group);
-    Fill(control, *definition);
-    Remember(control, *definition);
+    for (const std::string_view item : ListItems(definition->content)) {
+      SendMessageW(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
+    }
+    if (definition->kind == ControlKind::kTextBox) {
+      SetWindowTextW(control, ToWide(BoxText(definition->content)).c_str());
+    }
   }
 }
 
@@ -151,68 +155,38 @@ HWND MainWindow::CreateControl(const ControlSpec& definition, HINSTANCE instance
   if (definition.visible) {
     style |= WS_VISIBLE;
   }
-  if (definition.kind == kLabel) {
-    style |= definition.alignment == kCentre ? SS_CENTER : SS_LEFT;
+  if (definition.kind == ControlKind::kLabel) {
+    style |= definition.alignment == TextAlignment::kCentre ? SS_CENTER : SS_LEFT;
   }
   // The group's first button starts the group and, while none is chosen, is its Tab stop; once
   // one is chosen, the buttons hand the Tab stop to the chosen one themselves.
   if (opens_painter_group) {
     style |= WS_GROUP | WS_TABSTOP;
   }
-  const PixelRect rect = ToPixels(InWindow(definition), dots_per_inch_);
+  // A control placed in the frame is a sibling of the frame here, so that its notifications reach
+  // the window and the dialog manager sees the painter buttons as one group.
+  const PixelRect rect = RectInWindow(definition, dots_per_inch_);
   HWND control = CreateWindowExW(
       control_class.extended_style, control_class.class_name, ToWide(definition.caption).c_str(),
       style, rect.left, rect.top, rect.width, rect.height, window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(definition.name, definition.index))),
       instance, nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  if (definition.background) {
-    const COLORREF colour = ToColorRef(*definition.background);
-    coloured_.push_back({control, colour, CreateSolidBrush(colour)});
-  }
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   return control;
 }
 
-void MainWindow::Fill(HWND control, const ControlSpec& definition) {
-  switch (definition.content) {
-    case kPaintingTitles:
-    case kPainterNumbers:
-      for (const auto& row : catalogue::kPaintings) {
-        const std::wstring item =
-            ToWide(definition.content == kPaintingTitles ? row.title : row.painter_number);
-        SendMessageW(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-      }
-      break;
-    case kAssignmentStatement:
-      SetWindowTextW(control, ToWide(AssignmentStatement()).c_str());
-      break;
-    case kQuotation:
-      SetWindowTextW(control, ToWide(Quotation()).c_str());
-      break;
-    case kNone:
-      break;
-  }
+HWND MainWindow::Control(ControlName name, int index) const {
+  return GetDlgItem(window_, ControlId(name, index));
 }
 
-void MainWindow::Remember(HWND control, const ControlSpec& definition) {
-  const auto index = static_cast<std::size_t>(definition.index);
-  switch (definition.name) {
-    case kLabel1:
-      Label1.at(index) = control;
-      break;
-    case kFrame1:
-      Frame1 = control;
-      break;
-    case kOption1:
-      Option1.at(index) = control;
-      break;
-    case kList1:
-      List1.at(index) = control;
-      break;
-    case kText1:
-      Text1.at(index) = control;
-      break;
+HBRUSH MainWindow::BrushOf(COLORREF colour) {
+  for (const ColourBrush& known : brushes_) {
+    if (known.colour == colour) {
+      return known.brush.get();
+    }
   }
+  brushes_.push_back({colour, GdiObject<HBRUSH>(CreateSolidBrush(colour))});
+  return brushes_.back().brush.get();
 }
 
 void MainWindow::CentreOnScreen() {
@@ -230,8 +204,8 @@ void MainWindow::CentreOnScreen() {
 void MainWindow::Show(int show_command) {
   ShowWindow(window_, show_command);
   UpdateWindow(window_);
-  focus_ = Text1[0];
-  SetFocus(Text1[0]);
+  focus_ = Text1(0);
+  SetFocus(focus_);
 }
 
 bool MainWindow::TakeKeyboardMessage(MSG& message) {
@@ -239,9 +213,9 @@ bool MainWindow::TakeKeyboardMessage(MSG& message) {
     return false;
   }
   // Ctrl+A selects the whole text; older edit controls know only Ctrl+C.
-  if (message.message == WM_KEYDOWN && message.hwnd == Text1[0] && message.wParam == 'A' &&
+  if (message.message == WM_KEYDOWN && message.hwnd == Text1(0) && message.wParam == 'A' &&
       GetKeyState(VK_CONTROL) < 0) {
-    SendMessageW(Text1[0], EM_SETSEL, 0, -1);
+    SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
     return true;
   }
   return IsDialogMessageW(window_, &message) != FALSE;
@@ -273,7 +247,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ERASEBKGND: {
       RECT client = {};
       GetClientRect(window_, &client);
-      FillRect(reinterpret_cast<HDC>(wparam), &client, background_);
+      FillRect(reinterpret_cast<HDC>(wparam), &client, background_.get());
       return 1;
     }
     case WM_NEXTDLGCTL:
@@ -294,20 +268,21 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void MainWindow::OnCommand(int id, int code) {
-  if (id == ControlId(kList1, 0) && code == LBN_SELCHANGE) {
+  if (id == ControlId(ControlName::kList1, 0) && code == LBN_SELCHANGE) {
     RaiseListClickIfChanged();
     return;
   }
-  const int painter = id - ControlId(kOption1, 0);
-  if (painter >= 0 && static_cast<std::size_t>(painter) < Option1.size() && code == BN_CLICKED) {
+  const int painter = id - ControlId(ControlName::kOption1, 0);
+  if (painter >= 0 && static_cast<std::size_t>(painter) < catalogue::kPainterCount &&
+      code == BN_CLICKED) {
     OnPainterButtonClicked(painter);
   }
 }
 
 void MainWindow::OnPainterButtonClicked(int number) {
   // A button's click is its becoming the chosen one; clicking the chosen button again is none.
-  const HWND button = Option1[static_cast<std::size_t>(number)];
-  if (number == chosen_painter_ || SendMessageW(button, BM_GETCHECK, 0, 0) != BST_CHECKED) {
+  if (number == chosen_painter_ ||
+      IsDlgButtonChecked(window_, ControlId(ControlName::kOption1, number)) != BST_CHECKED) {
     return;
   }
   chosen_painter_ = number;
@@ -328,14 +303,17 @@ LRESULT MainWindow::OnControlColour(UINT message, WPARAM wparam, LPARAM lparam) 
   const auto control = reinterpret_cast<HWND>(lparam);
   // The platform's own answer first: it sets the standard text colour.
   const LRESULT standard = DefWindowProcW(window_, message, wparam, lparam);
-  for (const ColouredControl& coloured : coloured_) {
-    if (coloured.control == control) {
-      SetBkColor(dc, coloured.colour);
-      return reinterpret_cast<LRESULT>(coloured.brush);
-    }
+  const ControlSpec* definition = DefinitionWithId(GetDlgCtrlID(control));
+  if (definition == nullptr) {
+    return standard;
+  }
+  if (definition->background) {
+    const COLORREF colour = ToColorRef(*definition->background);
+    SetBkColor(dc, colour);
+    return reinterpret_cast<LRESULT>(BrushOf(colour));
   }
   // A locked edit asks as a static does, which would grey it; it keeps an edit field's colours.
-  if (message == WM_CTLCOLORSTATIC && (control == Text1[0] || control == Text1[1])) {
+  if (message == WM_CTLCOLORSTATIC && definition->kind == ControlKind::kTextBox) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
@@ -365,7 +343,9 @@ void MainWindow::OnActivate(WPARAM wparam) {
   }
 }
 
-std::string MainWindow::ListItem(HWND list, std::int16_t position) {
+namespace {
+
+std::string ListItem(HWND list, std::int16_t position) {
   const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(position), 0);
   if (length == LB_ERR) {
     return {};
@@ -377,16 +357,18 @@ std::string MainWindow::ListItem(HWND list, std::int16_t position) {
   return ToUtf8(item);
 }
 
+}  // namespace
+
 std::int16_t MainWindow::PaintingCount() const {
-  return static_cast<std::int16_t>(SendMessageW(List1[0], LB_GETCOUNT, 0, 0));
+  return static_cast<std::int16_t>(SendMessageW(List1(0), LB_GETCOUNT, 0, 0));
 }
 
 std::string MainWindow::PaintingTitle(std::int16_t position) const {
-  return ListItem(List1[0], position);
+  return ListItem(List1(0), position);
 }
 
 std::int16_t MainWindow::SelectedPosition() const {
-  const LRESULT selected = SendMessageW(List1[0], LB_GETCURSEL, 0, 0);
+  const LRESULT selected = SendMessageW(List1(0), LB_GETCURSEL, 0, 0);
   return selected == LB_ERR ? std::int16_t{-1} : static_cast<std::int16_t>(selected);
 }
 
@@ -397,41 +379,40 @@ void MainWindow::SelectPosition(std::int16_t position) {
   // LB_SETCURSEL scrolls the title into view but notifies nobody: a list box tells its parent
   // only of the user's changes. The click is raised here, before returning, when the selection
   // changed.
-  SendMessageW(List1[0], LB_SETCURSEL, static_cast<WPARAM>(position), 0);
+  SendMessageW(List1(0), LB_SETCURSEL, static_cast<WPARAM>(position), 0);
   RaiseListClickIfChanged();
 }
 
 std::string MainWindow::PainterNumberText(std::int16_t position) const {
-  return ListItem(List1[1], position);
+  return ListItem(List1(1), position);
 }
 
 std::string MainWindow::PainterCaption(int number) const {
-  if (number < 0 || static_cast<std::size_t>(number) >= Option1.size()) {
+  if (number < 0 || static_cast<std::size_t>(number) >= catalogue::kPainterCount) {
     return {};
   }
-  return ToUtf8(WindowText(Option1[static_cast<std::size_t>(number)]));
+  return ToUtf8(WindowText(Option1(number)));
 }
 
 void MainWindow::ChoosePainter(int number) {
-  if (number < 0 || static_cast<std::size_t>(number) >= Option1.size()) {
+  if (number < 0 || static_cast<std::size_t>(number) >= catalogue::kPainterCount) {
     return;
   }
-  // BM_SETCHECK raises no click: choosing from the program raises nothing. It also moves the
-  // group's Tab stop to the chosen button.
-  for (std::size_t k = 0; k < Option1.size(); ++k) {
-    const bool chosen = static_cast<int>(k) == number;
-    SendMessageW(Option1[k], BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
+  // Marks the button and clears the group's others, and raises no click: choosing from the
+  // program raises nothing. It also moves the group's Tab stop to the chosen button.
+  CheckRadioButton(window_, ControlId(ControlName::kOption1, 0),
+                   ControlId(ControlName::kOption1, static_cast<int>(catalogue::kPainterCount) - 1),
+                   ControlId(ControlName::kOption1, number));
   chosen_painter_ = number;
 }
 
 std::string MainWindow::OutputText() const {
-  return ToUtf8(WindowText(Text1[0]));
+  return ToUtf8(WindowText(Text1(0)));
 }
 
 void MainWindow::SetOutputText(const std::string& text) {
   // The edit control keeps CR LF as its own line end, so the text reads back as written.
-  SetWindowTextW(Text1[0], ToWide(text).c_str());
+  SetWindowTextW(Text1(0), ToWide(text).c_str());
 }
 
 }  // namespace kartini::window

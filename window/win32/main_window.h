@@ -5,20 +5,21 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
+#include "window/win32/gdi_object.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
 
 class MainWindow : public browser::CatalogueView {
  public:
-  // Creates the window and its controls, hidden; Show puts it on the screen.
+  // Creates the window and its controls, hidden; Show puts it on the screen. When Windows refuses
+  // to create the window, Handle() is null and the object holds nothing.
   explicit MainWindow(HINSTANCE instance);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
@@ -32,6 +33,14 @@ class MainWindow : public browser::CatalogueView {
 
   const browser::SelectionState& SelectionState() const { return browser_.State(); }
 
+  // The controls, under the names users of the window know them by; Windows keeps them, by id.
+  HWND Control(ControlName name, int index) const;
+  HWND Label1(int index) const { return Control(ControlName::kLabel1, index); }
+  HWND Frame1() const { return Control(ControlName::kFrame1, 0); }
+  HWND Option1(int index) const { return Control(ControlName::kOption1, index); }
+  HWND List1(int index) const { return Control(ControlName::kList1, index); }
+  HWND Text1(int index) const { return Control(ControlName::kText1, index); }
+
   // CatalogueView
   std::int16_t PaintingCount() const override;
   std::string PaintingTitle(std::int16_t position) const override;
@@ -43,18 +52,10 @@ class MainWindow : public browser::CatalogueView {
   std::string OutputText() const override;
   void SetOutputText(const std::string& text) override;
 
-  // The controls, under the names users of the window know them by.
-  std::array<HWND, 2> Label1{};
-  HWND Frame1 = nullptr;
-  std::array<HWND, 16> Option1{};
-  std::array<HWND, 2> List1{};
-  std::array<HWND, 2> Text1{};
-
  private:
-  struct ColouredControl {
-    HWND control;
+  struct ColourBrush {
     COLORREF colour;
-    HBRUSH brush;
+    GdiObject<HBRUSH> brush;
   };
 
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -62,9 +63,8 @@ class MainWindow : public browser::CatalogueView {
   void CreateMainWindow(HINSTANCE instance);
   void CreateControls(HINSTANCE instance);
   HWND CreateControl(const ControlSpec& definition, HINSTANCE instance, bool opens_painter_group);
-  void Fill(HWND control, const ControlSpec& definition);
-  void Remember(HWND control, const ControlSpec& definition);
   void CentreOnScreen();
+  HBRUSH BrushOf(COLORREF colour);
 
   void OnCommand(int id, int code);
   void OnPainterButtonClicked(int number);
@@ -73,18 +73,17 @@ class MainWindow : public browser::CatalogueView {
   void OnNextDialogControl(WPARAM wparam, LPARAM lparam);
   void OnActivate(WPARAM wparam);
 
-  static std::string ListItem(HWND list, std::int16_t position);
-
   HWND window_ = nullptr;
   int dots_per_inch_ = kReferenceDotsPerInch;
-  HFONT font_ = nullptr;
-  HBRUSH background_ = nullptr;
-  std::vector<ColouredControl> coloured_;
+  GdiObject<HFONT> font_;
+  GdiObject<HBRUSH> background_;
+  // One brush for each background colour of the table.
+  std::vector<ColourBrush> brushes_;
   // The control that had the focus when the window was last deactivated; it gets it back.
   HWND focus_ = nullptr;
-  // The painter button that is chosen and the title that is selected, as last reported to the
-  // logic: a list box notifies on clicks that change nothing, and a button on re-clicks, and
-  // neither is a change of choice.
+  // The painter and the title that the logic last heard of. Windows marks a button before it
+  // tells of the click, and a list box tells of clicks that leave the selection where it was, so
+  // neither control can say afterwards whether its choice changed.
   int chosen_painter_ = -1;
   std::int16_t reported_selection_ = -1;
   browser::PaintingBrowser browser_{*this};

@@ -3,7 +3,7 @@
 // arguments are the toolkit's business.
 #include <QApplication>
 
-#include "app/display.h"
+#include "app/qt/display.h"
 #include "window/qt/application_setup.h"
 #include "window/qt/main_window.h"
 

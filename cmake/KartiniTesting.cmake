@@ -1,0 +1,48 @@
+include(GoogleTest)
+
+# kartini_add_gtest: adds a GoogleTest program's tests to CTest, with their labels, environment
+# and time limit, the same way for every suite.
+#
+#   kartini_add_gtest(<target> LABELS <label>... TIMEOUT <seconds>
+#                     [ENVIRONMENT <NAME=value>...]
+#                     [LAUNCHER <command>... NAME <test name>] [RUN_SERIAL])
+#
+# Without LAUNCHER, each test of the program becomes a CTest test of its own, found by running the
+# program with --gtest_list_tests just before the tests run (on the Windows build through the
+# Wine emulator). TIMEOUT applies to each such test; set it a few times the slowest test's normal
+# length, so that a test that hangs fails in good time instead of spinning.
+#
+# With LAUNCHER (for example a private X server and Wine), the whole program is one CTest test
+# named NAME, started through the launcher once, and TIMEOUT applies to the whole run.
+function(kartini_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT;NAME" "LABELS;ENVIRONMENT;LAUNCHER")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "kartini_add_gtest(${target}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_LABELS OR NOT arg_TIMEOUT)
+    message(FATAL_ERROR "kartini_add_gtest(${target}): LABELS and TIMEOUT are required")
+  endif()
+
+  set(properties LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT})
+  if(arg_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${arg_ENVIRONMENT}")
+  endif()
+  if(arg_RUN_SERIAL)
+    list(APPEND properties RUN_SERIAL ON)
+  endif()
+
+  if(arg_LAUNCHER)
+    if(NOT arg_NAME)
+      message(FATAL_ERROR "kartini_add_gtest(${target}): LAUNCHER needs NAME")
+    endif()
+    add_test(NAME ${arg_NAME} COMMAND ${arg_LAUNCHER} $<TARGET_FILE:${target}>)
+    set_tests_properties(${arg_NAME} PROPERTIES ${properties})
+  else()
+    if(arg_NAME)
+      message(FATAL_ERROR "kartini_add_gtest(${target}): NAME is for a program run through LAUNCHER")
+    endif()
+    # The generous discovery limit is for the Windows build, whose test programs start under Wine.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ${properties})
+  endif()
+endfunction()

@@ -1,0 +1,13 @@
+// The Windows program's run: the main window created and shown, and the message loop until the
+// window is closed.
+#pragma once
+
+#include <windows.h>
+
+namespace kartini::window {
+
+// The exit code: 0 once the window was closed; 1 when the window could not be created, which the
+// program says in a message box before it ends.
+int RunProgram(HINSTANCE instance, int show_command);
+
+}  // namespace kartini::window
