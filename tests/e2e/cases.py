@@ -272,11 +272,19 @@ def painter_group_by_keyboard(app, args):
                lambda s: s["focus"] == catalogue.PAINTERS[0] and s["chosen"] == []
                and s["text"] == ASSIGNMENT_STATEMENT)
     painters = catalogue.PAINTERS
+    last_of_goya = catalogue.TITLES[catalogue.last_painting(15)]
     app.press([
         ("space", 0, "Свети Йероним", painters[0]),
         ("Down", 1, "Тоалетът на Пупул", painters[1]),
         ("Down Down", 3, "Ханибал, преминаващ Алпите", painters[3]),
         ("Up", 2, "Селяни, ядящи картофи", painters[2]),
+        # All four arrows move the choice, and the group wraps at both ends.
+        ("Right", 3, "Ханибал, преминаващ Алпите", painters[3]),
+        ("Left Left Left", 0, "Свети Йероним", painters[0]),
+        ("Up", 15, last_of_goya, painters[15]),
+        ("Right", 0, "Свети Йероним", painters[0]),
+        ("Left", 15, last_of_goya, painters[15]),
+        ("Down Down Down", 2, "Селяни, ядящи картофи", painters[2]),
         ("Tab", 2, "Селяни, ядящи картофи", "Картини"),
         ("shift+Tab", 2, "Селяни, ядящи картофи", painters[2]),
         ("shift+Tab", 2, "Селяни, ядящи картофи", "Резултат"),
@@ -324,9 +332,13 @@ def list_by_keyboard(app, args):
 @case
 def text_box_is_read_only(app, args):
     """Typing, deleting and pasting into the text box change nothing, before and after a
-    choice; the quotation and the painter numbers never come into view."""
+    choice, and neither do dead keys and compose sequences, which reach the box through the
+    toolkit's input method; the quotation and the painter numbers never come into view."""
+    x_input.bind_keys("dead_acute", "dead_grave", "Multi_key")
     edits = (["a", "Cyrillic_be", "BackSpace", "Delete", "Return"],
-             ["ctrl+a", "ctrl+c", "End", "ctrl+v", "ctrl+x", "ctrl+z"])
+             ["ctrl+a", "ctrl+c", "End", "ctrl+v", "ctrl+x", "ctrl+z"],
+             ["End", "dead_acute", "e", "dead_grave", "a"],
+             ["Multi_key", "apostrophe", "e", "Multi_key", "quotedbl", "a"])
     for painter in (None, 13):
         if painter is not None:
             app.click_painter(painter)

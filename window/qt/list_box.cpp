@@ -2,7 +2,11 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
 
 namespace kartini::window {
 
@@ -30,6 +34,29 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QListWidget::keyPressEvent(event);
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) {
+    return QListWidget::viewportEvent(event);
+  }
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  if (index.isValid() && !Fits(index)) {
+    QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(),
+                       visualRect(index));
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
+
+bool ListBox::Fits(const QModelIndex& index) const {
+  // The item's text stands between margins of the focus frame's width and one pixel more.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const QString text = index.data(Qt::DisplayRole).toString();
+  const int room = visualRect(index).width() - 2 * margin;
+  return fontMetrics().elidedText(text, Qt::ElideRight, room) == text;
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

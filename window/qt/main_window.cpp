@@ -1,5 +1,6 @@
 #include "window/qt/main_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "window/qt/accessibility/announcer.h"
 #include "window/qt/list_box.h"
 #include "window/qt/option_button.h"
+#include "window/qt/painter_group.h"
+#include "window/qt/text_box.h"
 #include "window/result_announcement.h"
 #include "window/window_layout.h"
 
@@ -37,11 +41,18 @@ QRect ToQRect(TwipsRect twips) {
 }
 
 void PaintBackground(QWidget* widget, Rgb colour) {
+  // On a light colour that the table fixes, text and marks are drawn dark whatever the desktop
+  // theme, from the classic light palette: a dark theme's white captions would be unreadable on
+  // the pastel colours. The window passes its palette on to the list and the text box, which keep
+  // the platform's colours as a pair, so it takes only its own colour.
+  QPalette palette =
+      widget->isWindow() ? widget->palette() : QApplication::style()->standardPalette();
   // Buttons fill with the Button role, other widgets with Window: colour the one it uses.
-  QPalette palette = widget->palette();
   palette.setColor(widget->backgroundRole(), QColor(colour.red, colour.green, colour.blue));
   widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
+  // The painter buttons overlap; their group paints their colour behind them all, so that none
+  // erases the caption of the one above.
+  widget->setAutoFillBackground(qobject_cast<OptionButton*>(widget) == nullptr);
 }
 
 // The text boxes keep CR LF line ends in what they are given; the editor breaks lines on LF.
@@ -139,7 +150,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       return label;
     }
     case ControlKind::kFrame: {
-      frame1_ = new QGroupBox(ToQString(definition.caption), parent);
+      frame1_ = new PainterGroup(ToQString(definition.caption), parent);
       return frame1_;
     }
     case ControlKind::kOptionButton: {
@@ -159,11 +170,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       return list;
     }
     case ControlKind::kTextBox: {
-      auto* box = new QPlainTextEdit(parent);
       // Locked: the user can scroll, select and copy, but not change the text.
-      box->setReadOnly(true);
-      box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-      box->setUndoRedoEnabled(false);
+      auto* box = new TextBox(parent);
       box->setTabChangesFocus(true);
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
