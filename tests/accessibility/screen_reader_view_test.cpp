@@ -106,15 +106,29 @@ class ScreenReaderView : public ::testing::Test {
     return found;
   }
 
-  // What the notification says once the choice's events are handled; empty while it is not on
-  // show.
-  QString Announced() {
-    QApplication::processEvents();
+  // What the notification says now; empty while it is not on show.
+  QString Showing() const {
     QAccessibleInterface* notification = Notification();
     if (notification == nullptr || notification->state().invisible) {
       return {};
     }
     return notification->text(QAccessible::Name);
+  }
+
+  // What the notification says once it says `expected`, or after a generous wait; every other
+  // text it showed on the way goes to `seen_on_the_way`.
+  QString Announced(const QString& expected = QString(), QStringList* seen_on_the_way = nullptr) {
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          const QString now = Showing();
+          if (seen_on_the_way != nullptr && !now.isEmpty() && now != expected &&
+              !seen_on_the_way->contains(now)) {
+            *seen_on_the_way << now;
+          }
+          return !expected.isEmpty() && now == expected;
+        },
+        5000));
+    return Showing();
   }
 
   std::unique_ptr<MainWindow> window_;
@@ -194,7 +208,8 @@ TEST_F(ScreenReaderView, NoAnnouncementBeforeTheFirstChoice) {
   ASSERT_NE(notification, nullptr);
   EXPECT_TRUE(notification->state().invisible);
   EXPECT_FALSE(notification->state().focusable);
-  EXPECT_EQ(Announced(), QString());
+  QTest::qWait(static_cast<int>(2 * Announcer::kDelay.count()));
+  EXPECT_EQ(Showing(), QString());
 }
 
 TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
@@ -221,14 +236,22 @@ TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
   };
   for (const Step& step : steps) {
     step.act(*this);
-    EXPECT_EQ(Announced(), step.spoken) << step.what;
+    EXPECT_EQ(Announced(step.spoken), step.spoken) << step.what;
     EXPECT_EQ(QApplication::focusWidget(), step.focus(*window_)) << step.what;
   }
 }
 
+TEST_F(ScreenReaderView, ANewerChoiceReplacesAnOlderOneNotYetSpoken) {
+  ClickPainter(15);
+  ClickTitle("Мона Лиза");
+  QStringList seen;
+  EXPECT_EQ(Announced(kLeonardoSpoken, &seen), kLeonardoSpoken);
+  EXPECT_EQ(seen, QStringList{}) << "Goya's result came out before Leonardo's";
+}
+
 TEST_F(ScreenReaderView, TheAnnouncerTakesNoRoomOnTheScreen) {
   ClickPainter(15);
-  ASSERT_EQ(Announced(), kGoyaSpoken);
+  ASSERT_EQ(Announced(kGoyaSpoken), kGoyaSpoken);
   auto* announcer = window_->findChild<Announcer*>();
   ASSERT_NE(announcer, nullptr);
   EXPECT_FALSE(announcer->isVisible()) << "sighted users see nothing new";
