@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-
 #include "window/win32/accessible_control.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/resource_ids.h"
