@@ -103,6 +103,19 @@ int FirstPainterTabIndex() {
   return first;
 }
 
+// The control whose accessible name is the caption of this label; nullptr when it names none.
+const ControlSpec* NamedBy(const ControlSpec& label) {
+  if (label.kind != ControlKind::kLabel) {
+    return nullptr;
+  }
+  for (const ControlSpec& control : kControls) {
+    if (&control != &label && control.accessible_name == label.caption) {
+      return &control;
+    }
+  }
+  return nullptr;
+}
+
 bool TakesFocus(const ControlSpec& control) {
   return control.visible && control.kind != ControlKind::kLabel &&
          control.kind != ControlKind::kFrame;
@@ -123,6 +136,16 @@ std::vector<const ControlSpec*> CreationOrder() {
   }
   std::sort(order.begin(), order.end(),
             [&place](const ControlSpec* a, const ControlSpec* b) { return place(a) < place(b); });
+  // A label that names another control comes just before it: Windows' screen readers call a list
+  // or an edit by the label created just before it.
+  for (const ControlSpec& label : kControls) {
+    const ControlSpec* named = NamedBy(label);
+    if (named == nullptr) {
+      continue;
+    }
+    order.erase(std::find(order.begin(), order.end(), &label));
+    order.insert(std::find(order.begin(), order.end(), named), &label);
+  }
   return order;
 }
 

@@ -210,7 +210,8 @@ std::string BoxText(Content content);
 // difference: the painter buttons, whose tab indexes are split around the painting list's, are
 // kept together where the first of them stands. Win32 takes the focus order, and the extent of a
 // group of option buttons, from the order of creation; so the painter group is one Tab stop whose
-// buttons the arrow keys walk through.
+// buttons the arrow keys walk through. A label that names another control (its caption is that
+// control's accessible name) is created just before that control, where Windows looks for it.
 std::vector<const ControlSpec*> CreationOrder();
 
 // Where Tab and Shift+Tab go, in order: the visible controls that take the focus, with the painter

@@ -171,6 +171,15 @@ def check_hidden_controls_hidden(app):
             assert not shown, "the hidden painter-number list is shown"
             items = [obj[i].name for i in range(obj.childCount)]
             assert_equal(items, [str(n) for _, n in catalogue.PAINTINGS], "hidden list items")
+            # Nor is anything inside it: no item on show, none with a place on the screen.
+            for i in range(obj.childCount):
+                item = obj[i]
+                assert not (reader.has(item, pyatspi.STATE_SHOWING)
+                            or reader.has(item, pyatspi.STATE_VISIBLE)), \
+                    "hidden list item %d is shown" % i
+                extents = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                assert extents.width == 0 and extents.height == 0, \
+                    "hidden list item %d lies at %r" % (i, extents)
         if role == pyatspi.ROLE_TEXT and obj.name != "Резултат":
             assert not shown, "the hidden quotation box is shown"
             text = obj.queryText()
@@ -216,6 +225,12 @@ def painter_clicks(app, args):
         last = catalogue.TITLES[catalogue.last_painting(painter)]
         app.expect_result(painter, last, focus=catalogue.PAINTERS[painter])
         assert app.showing(app.list_item(last)), "%r is not scrolled into view" % last
+        # The list selected the title, but the keyboard focus stays on the button: no title
+        # may report itself focused.
+        box = app.reader.painting_list()
+        focused = [box[i].name for i in range(box.childCount)
+                   if app.reader.has(box[i], app.atspi.STATE_FOCUSED)]
+        assert_equal(focused, [], "titles reporting the focus")
     assert_equal(catalogue.TITLES.index("Семейството на Карлос IV"), 59, "Goya's last painting")
     assert_equal(catalogue.TITLES.index("Пейзаж от околностите на Дюселдорф"), 41,
                  "Shishkin's only painting")

@@ -78,7 +78,7 @@ class Display:
         its process id, so that a program run under strace or valgrind is found too."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            for window in self.root.query_tree().children:
+            for window in self._top_levels():
                 try:
                     names = window.get_wm_class()
                     mapped = window.get_attributes().map_state == X.IsViewable
@@ -88,6 +88,18 @@ class Display:
                     return window
             time.sleep(0.05)
         raise AssertionError("the program mapped no window")
+
+    def _top_levels(self):
+        """The root's children and, under a window manager, the client windows inside the
+        frames it put around them."""
+        found = []
+        for child in self.root.query_tree().children:
+            found.append(child)
+            try:
+                found.extend(child.query_tree().children)
+            except Exception:  # the frame went away while we looked
+                continue
+        return found
 
     def geometry(self, window):
         geometry = window.get_geometry()

@@ -126,8 +126,17 @@ TEST_F(Win32MainWindowTest, ControlsTakeTheirColoursFromTheTable) {
     ASSERT_NE(GetObjectW(brush, sizeof(painted), &painted), 0);
     const COLORREF wanted =
         RGB(definition.background->red, definition.background->green, definition.background->blue);
-    EXPECT_EQ(painted.lbColor, wanted);
+    // The painter buttons overlap: the window paints their colour behind the whole group, and
+    // each button draws on it without filling its own rectangle.
+    if (definition.kind == ControlKind::kOptionButton) {
+      EXPECT_EQ(painted.lbStyle, static_cast<UINT>(BS_HOLLOW));
+      EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    } else {
+      EXPECT_EQ(painted.lbColor, wanted);
+    }
     EXPECT_EQ(GetBkColor(dc), wanted);
+    // Dark on the table's light colours, whatever the system's scheme.
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
   }
   // The locked text box keeps an edit field's colour rather than a static's grey.
   const auto brush = reinterpret_cast<HBRUSH>(

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "window/qt/accessibility/accessibility_factory.h"
 #include "window/qt/toolkit_translation.h"
 #include "window/window_layout.h"
 
@@ -38,6 +39,7 @@ void PrepareApplication() {
   QAccessible::installFactory(AccessibleMainWindow);
   // Once the application exists: the toolkit's own words in the program's language.
   qAddPreRoutine(LoadToolkitTranslation);
+  QAccessible::installFactory(AccessibleControl);
 }
 
 }  // namespace kartini::window

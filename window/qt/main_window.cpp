@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "window/qt/accessibility/announcer.h"
 #include "window/qt/list_box.h"
 #include "window/qt/option_button.h"
 #include "window/qt/painter_group.h"
 #include "window/qt/text_box.h"
+#include "window/result_announcement.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -115,6 +117,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
       }
     }
   }
+
+  announcer_ = new Announcer(this);
 
   connect(painters_, &QButtonGroup::idToggled, this, &MainWindow::onPainterToggled);
   connect(List1(0), &QListWidget::itemSelectionChanged, this,
@@ -265,13 +269,19 @@ void MainWindow::CentreOnScreen() {
 
 void MainWindow::onPaintingSelectionChanged() {
   browser_.PaintingClicked();
+  AnnounceResult();
 }
 
 void MainWindow::onPainterToggled(int index, bool checked) {
   // A button's click is its becoming the chosen one; losing the mark is no click.
   if (checked) {
     browser_.PainterClicked(static_cast<std::int16_t>(index));
+    AnnounceResult();
   }
+}
+
+void MainWindow::AnnounceResult() {
+  announcer_->Announce(ToQString(ResultAnnouncement(output_text_)));
 }
 
 std::int16_t MainWindow::PaintingCount() const {

@@ -1,14 +1,18 @@
 #include "window/win32/main_window.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include <string_view>
 
 #include "catalogue/catalogue.h"
 
+#include "window/win32/accessible_control.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/resource_ids.h"
+#include "window/win32/text_colours.h"
 #include "window/win32/wide_text.h"
+#include "window/win32/window_font.h"
 
 namespace kartini::window {
 
@@ -97,11 +101,7 @@ MainWindow::MainWindow(HINSTANCE instance) {
   InitCommonControlsEx(&common_controls);
 
   dots_per_inch_ = ScreenDotsPerInch();
-  const FontSpec& font = kMainWindow.font;
-  font_.reset(CreateFontW(-MulDiv(font.points, dots_per_inch_, 72), 0, 0, 0, font.weight, FALSE,
-                          FALSE, FALSE, static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                          ToWide(font.family).c_str()));
+  font_.reset(CreateWindowFont(kMainWindow.font, dots_per_inch_));
   background_.reset(CreateSolidBrush(ToColorRef(kMainWindow.background)));
 
   CreateMainWindow(instance);
@@ -109,6 +109,12 @@ MainWindow::MainWindow(HINSTANCE instance) {
     return;
   }
   CreateControls(instance);
+  std::vector<HWND> painter_buttons;
+  for (int k = 0; k < static_cast<int>(catalogue::kPainterCount); ++k) {
+    painter_buttons.push_back(Option1(k));
+  }
+  painter_group_ =
+      std::make_unique<PainterGroup>(window_, painter_buttons, ToColorRef(kPainterColour));
   CentreOnScreen();
 }
 
@@ -157,6 +163,8 @@ HWND MainWindow::CreateControl(const ControlSpec& definition, HINSTANCE instance
   }
   if (definition.kind == ControlKind::kLabel) {
     style |= definition.alignment == TextAlignment::kCentre ? SS_CENTER : SS_LEFT;
+    // A label starts a group of its own, so that a group of buttons before it ends there.
+    style |= WS_GROUP;
   }
   // The group's first button starts the group and, while none is chosen, is its Tab stop; once
   // one is chosen, the buttons hand the Tab stop to the chosen one themselves.
@@ -172,6 +180,13 @@ HWND MainWindow::CreateControl(const ControlSpec& definition, HINSTANCE instance
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(definition.name, definition.index))),
       instance, nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  DescribeToScreenReaders(control, definition);
+  if (definition.background) {
+    // A visual style paints its own background and text colour over the table's colour; without
+    // one the control asks the window for both. A class list that names no class turns the style
+    // off (Wine does not take the empty string for that).
+    SetWindowTheme(control, L" ", L" ");
+  }
   return control;
 }
 
@@ -250,6 +265,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       FillRect(reinterpret_cast<HDC>(wparam), &client, background_.get());
       return 1;
     }
+    case WM_PAINT: {
+      PAINTSTRUCT paint = {};
+      HDC dc = BeginPaint(window_, &paint);
+      if (painter_group_) {
+        painter_group_->Paint(dc);
+      }
+      EndPaint(window_, &paint);
+      return 0;
+    }
     case WM_NEXTDLGCTL:
       OnNextDialogControl(wparam, lparam);
       return 0;
@@ -307,8 +331,12 @@ LRESULT MainWindow::OnControlColour(UINT message, WPARAM wparam, LPARAM lparam) 
   if (definition == nullptr) {
     return standard;
   }
+  if (painter_group_ && painter_group_->Holds(control)) {
+    return reinterpret_cast<LRESULT>(painter_group_->ButtonColours(dc));
+  }
   if (definition->background) {
     const COLORREF colour = ToColorRef(*definition->background);
+    SetTextColor(dc, kTextOnFixedColour);
     SetBkColor(dc, colour);
     return reinterpret_cast<LRESULT>(BrushOf(colour));
   }

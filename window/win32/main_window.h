@@ -6,12 +6,15 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
+#include "window/win32/accessible_control.h"
 #include "window/win32/gdi_object.h"
+#include "window/win32/painter_group.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -73,12 +76,14 @@ class MainWindow : public browser::CatalogueView {
   void OnNextDialogControl(WPARAM wparam, LPARAM lparam);
   void OnActivate(WPARAM wparam);
 
+  ComApartment com_;
   HWND window_ = nullptr;
   int dots_per_inch_ = kReferenceDotsPerInch;
   GdiObject<HFONT> font_;
   GdiObject<HBRUSH> background_;
   // One brush for each background colour of the table.
   std::vector<ColourBrush> brushes_;
+  std::unique_ptr<PainterGroup> painter_group_;
   // The control that had the focus when the window was last deactivated; it gets it back.
   HWND focus_ = nullptr;
   // The painter and the title that the logic last heard of. Windows marks a button before it

@@ -1,0 +1,233 @@
+// The window as a user sees it under Wine: its pixels, read back from the screen, at the system's
+// dpi (the tests run at 96, 144 and 192 dpi).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "tests/win32/shown_window.h"
+#include "tests/win32/window_pixels.h"
+#include "window/win32/wide_text.h"
+#include "window/window_layout.h"
+
+namespace kartini::testing {
+namespace {
+
+using window::ControlKind;
+using window::ControlName;
+
+COLORREF ToColorRef(window::Rgb colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
+
+const COLORREF kPainterColour = ToColorRef(window::kPainterColour);
+
+std::string Caption(HWND control) {
+  wchar_t caption[256] = {};
+  GetWindowTextW(control, caption, 256);
+  return window::ToUtf8(caption);
+}
+
+// The most contrasting colour against `background` within a rectangle, and its contrast.
+double StrongestContrast(const WindowPixels& pixels, const RECT& area, COLORREF background) {
+  double strongest = 1.0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      strongest = std::max(strongest, ContrastRatio(pixels.At(x, y), background));
+    }
+  }
+  return strongest;
+}
+
+// One window for the suite: a window that was shown takes Wine a while to take down.
+class PainterCaptionsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { shared_ = new ShownWindow; }
+  static void TearDownTestSuite() {
+    delete shared_;
+    shared_ = nullptr;
+  }
+
+  HWND Button(int k) const { return shown.Control(ControlName::kOption1, k); }
+  void ShowOnly(int only) {
+    for (int k = 0; k < 16; ++k) {
+      ShowWindow(Button(k), k == only ? SW_SHOWNA : SW_HIDE);
+    }
+  }
+  void ShowAll() {
+    for (int k = 0; k < 16; ++k) {
+      ShowWindow(Button(k), SW_SHOWNA);
+    }
+  }
+
+  static ShownWindow* shared_;
+  ShownWindow& shown = *shared_;
+};
+
+ShownWindow* PainterCaptionsTest::shared_ = nullptr;
+
+TEST_F(PainterCaptionsTest, EveryCaptionKeepsAllItsInkBesideItsNeighbours) {
+  // Йожен Дьолакроа chosen and focused: a breve on top, tails below, the dot and the focus frame.
+  SendMessageW(Button(9), BM_CLICK, 0, 0);
+  ASSERT_EQ(SendMessageW(Button(9), BM_GETCHECK, 0, 0), BST_CHECKED);
+  for (int k = 0; k < 16; ++k) {
+    SCOPED_TRACE(Caption(Button(k)));
+    ShowOnly(k);
+    const WindowPixels alone(shown.Handle());
+    ShowAll();
+    const WindowPixels together(shown.Handle());
+    const RECT place = PlaceInParent(Button(k));
+    // Right of the longest caption, the button shows its background.
+    const COLORREF background = alone.At(place.right - 2, (place.top + place.bottom) / 2);
+    int ink = 0;
+    int lost = 0;
+    for (int y = place.top; y < place.bottom; ++y) {
+      for (int x = place.left; x < place.right; ++x) {
+        if (alone.At(x, y) != background) {
+          ++ink;
+          lost += together.At(x, y) == background ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_GT(ink, 0) << "nothing drawn";
+    EXPECT_EQ(lost, 0) << "pixels of the caption drawn alone that the group covers";
+    if (lost > 0) {
+      alone.Save("alone.ppm");
+      together.Save("together.ppm");
+    }
+  }
+}
+
+TEST_F(PainterCaptionsTest, CaptionsStayWholeAfterTheChoiceMovesByKeyboardAndProgram) {
+  SendMessageW(Button(0), BM_CLICK, 0, 0);
+  shown.Window().ChoosePainter(8);
+  SetFocus(Button(8));
+  // The arrow down, as the message loop hands it to the dialog manager: it chooses Йожен.
+  MSG arrow = {Button(8), WM_KEYDOWN, VK_DOWN, 0, 0, {}};
+  ASSERT_TRUE(shown.Window().TakeKeyboardMessage(arrow));
+  PumpMessages();
+  ASSERT_EQ(SendMessageW(Button(9), BM_GETCHECK, 0, 0), BST_CHECKED);
+  const WindowPixels before(shown.Handle());
+  // Every button painted afresh, in one go: what a change of choice left must be the same.
+  RedrawWindow(shown.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  const WindowPixels after(shown.Handle());
+  int different = 0;
+  for (int y = 0; y < before.Height(); ++y) {
+    for (int x = 0; x < before.Width(); ++x) {
+      different += before.At(x, y) != after.At(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(different, 0);
+}
+
+TEST_F(PainterCaptionsTest, TheTablesColoursReadBackExactly) {
+  const WindowPixels pixels(shown.Handle());
+  for (const window::ControlSpec& definition : window::kControls) {
+    if (!definition.background || !definition.visible) {
+      continue;
+    }
+    HWND control = shown.Control(definition.name, definition.index);
+    SCOPED_TRACE(Caption(control));
+    const COLORREF colour = ToColorRef(*definition.background);
+    const RECT place = PlaceInParent(control);
+    // A column near the right edge, where no caption reaches: the whole height for a label or
+    // a button, the inside of the frame below its caption and inside its edge.
+    int x = place.right - 2;
+    int top = place.top;
+    int bottom = place.bottom;
+    if (definition.kind == ControlKind::kFrame) {
+      x = place.right - 4;
+      top = place.top + (place.bottom - place.top) / 8;
+      bottom = place.bottom - 4;
+    }
+    int other = 0;
+    for (int y = top; y < bottom; ++y) {
+      other += pixels.At(x, y) != colour ? 1 : 0;
+    }
+    EXPECT_EQ(other, 0) << "pixels of another colour at x " << x;
+  }
+  EXPECT_EQ(pixels.At(pixels.Width() - 2, pixels.Height() - 2),
+            ToColorRef(window::kMainWindow.background));
+}
+
+TEST_F(PainterCaptionsTest, TheFaceChosenIsAProportionalSerif) {
+  HWND button = Button(0);
+  HDC dc = GetDC(button);
+  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  ReleaseDC(button, dc);
+  SCOPED_TRACE(window::ToUtf8(face));
+  EXPECT_EQ(metrics.tmPitchAndFamily & 0xF0, FF_ROMAN) << "not a serif face";
+  // The bit's name says the opposite of what it means: set, the pitch is variable.
+  EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) << "a fixed-pitch face";
+  EXPECT_EQ(metrics.tmCharSet, window::kMainWindow.font.charset);
+}
+
+// A dark scheme, as a user with poor sight sets it: light text on dark windows and buttons.
+class DarkSchemeTest : public ::testing::Test {
+ protected:
+  static constexpr std::array<int, 8> kElements = {
+      COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE,   COLOR_BTNTEXT,
+      COLOR_3DFACE, COLOR_GRAYTEXT,   COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT};
+  static constexpr std::array<COLORREF, 8> kDark = {
+      RGB(0, 0, 0),    RGB(255, 255, 255), RGB(32, 32, 32), RGB(255, 255, 255),
+      RGB(32, 32, 32), RGB(160, 160, 160), RGB(0, 96, 192), RGB(255, 255, 255)};
+
+  void SetUp() override {
+    for (std::size_t k = 0; k < kElements.size(); ++k) {
+      saved_[k] = GetSysColor(kElements[k]);
+    }
+    ASSERT_TRUE(SetSysColors(static_cast<int>(kElements.size()), kElements.data(), kDark.data()));
+    shown_.emplace();
+  }
+  void TearDown() override {
+    shown_.reset();
+    SetSysColors(static_cast<int>(kElements.size()), kElements.data(), saved_.data());
+  }
+
+  std::array<COLORREF, 8> saved_ = {};
+  std::optional<ShownWindow> shown_;
+};
+
+TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheScheme) {
+  ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255)) << "the scheme did not change";
+  SendMessageW(shown_->Control(ControlName::kOption1, 3), BM_CLICK, 0, 0);
+  const WindowPixels pixels(shown_->Handle());
+  for (const window::ControlSpec& definition : window::kControls) {
+    if (!definition.background || !definition.visible) {
+      continue;
+    }
+    HWND control = shown_->Control(definition.name, definition.index);
+    SCOPED_TRACE(Caption(control));
+    RECT caption = PlaceInParent(control);
+    const int width = caption.right - caption.left;
+    if (definition.kind == ControlKind::kOptionButton) {
+      caption.left += width / 8;  // right of the radio mark
+    } else if (definition.kind == ControlKind::kFrame) {
+      caption.left += width / 16;  // the caption interrupts the frame's top edge
+      caption.right = caption.left + width / 3;
+      caption.bottom = caption.top + (caption.bottom - caption.top) / 24;
+    }
+    EXPECT_GE(StrongestContrast(pixels, caption, ToColorRef(*definition.background)), 4.5);
+  }
+  // The list and the text box take the scheme's colours, text and background together.
+  for (HWND field :
+       {shown_->Control(ControlName::kList1, 0), shown_->Control(ControlName::kText1, 0)}) {
+    SCOPED_TRACE(GetDlgCtrlID(field));
+    RECT inside = PlaceInParent(field);
+    InflateRect(&inside, -4, -4);
+    inside.right -= GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(pixels.At(inside.right - 1, inside.bottom - 1), RGB(0, 0, 0));
+    EXPECT_GE(StrongestContrast(pixels, inside, RGB(0, 0, 0)), 4.5);
+  }
+}
+
+}  // namespace
+}  // namespace kartini::testing

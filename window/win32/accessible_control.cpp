@@ -1,0 +1,224 @@
+#include "window/win32/accessible_control.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <string>
+#include <utility>
+
+#include "window/win32/wide_text.h"
+
+namespace kartini::window {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x4b41;
+
+bool IsSelf(const VARIANT& child) {
+  return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+// Windows' standard object for the control, with the name and the option button's role and check
+// mark put right; everything else is the standard object's answer.
+class CorrectedAccessible : public IAccessible {
+ public:
+  CorrectedAccessible(IAccessible* standard, HWND control, std::wstring name, bool option_button)
+      : standard_(standard),
+        control_(control),
+        name_(std::move(name)),
+        option_button_(option_button) {}
+  virtual ~CorrectedAccessible() { standard_->Release(); }
+  CorrectedAccessible(const CorrectedAccessible&) = delete;
+  CorrectedAccessible& operator=(const CorrectedAccessible&) = delete;
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interface_id, void** object) override {
+    if (object == nullptr) {
+      return E_POINTER;
+    }
+    if (IsEqualIID(interface_id, IID_IUnknown) || IsEqualIID(interface_id, IID_IDispatch) ||
+        IsEqualIID(interface_id, IID_IAccessible)) {
+      *object = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    // IOleWindow, IEnumVARIANT and the like describe the same control.
+    return standard_->QueryInterface(interface_id, object);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) {
+      delete this;
+    }
+    return static_cast<ULONG>(left);
+  }
+
+  // IDispatch
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    return standard_->GetTypeInfoCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+    return standard_->GetTypeInfo(index, locale, info);
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID interface_id, LPOLESTR* names, UINT count,
+                                          LCID locale, DISPID* ids) override {
+    return standard_->GetIDsOfNames(interface_id, names, count, locale, ids);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID interface_id, LCID locale, WORD flags,
+                                   DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                   UINT* wrong_argument) override {
+    return standard_->Invoke(member, interface_id, locale, flags, parameters, result, exception,
+                             wrong_argument);
+  }
+
+  // IAccessible: the corrected answers.
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (name == nullptr) {
+      return E_POINTER;
+    }
+    if (IsSelf(child) && !name_.empty()) {
+      *name = SysAllocString(name_.c_str());
+      return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+    return standard_->get_accName(child, name);
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (role == nullptr) {
+      return E_POINTER;
+    }
+    if (IsSelf(child) && option_button_) {
+      VariantInit(role);
+      role->vt = VT_I4;
+      role->lVal = ROLE_SYSTEM_RADIOBUTTON;
+      return S_OK;
+    }
+    return standard_->get_accRole(child, role);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    const HRESULT result = standard_->get_accState(child, state);
+    if (SUCCEEDED(result) && IsSelf(child) && option_button_ && state->vt == VT_I4) {
+      if (SendMessageW(control_, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        state->lVal |= STATE_SYSTEM_CHECKED;
+      } else {
+        state->lVal &= ~STATE_SYSTEM_CHECKED;
+      }
+    }
+    return result;
+  }
+
+  // IAccessible: the standard answers.
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    return standard_->get_accParent(parent);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+    return standard_->get_accChildCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    return standard_->get_accChild(child, object);
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    return standard_->get_accValue(child, value);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    return standard_->get_accDescription(child, description);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+    return standard_->get_accHelp(child, help);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
+    return standard_->get_accHelpTopic(file, child, topic);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+    return standard_->get_accKeyboardShortcut(child, shortcut);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
+    return standard_->get_accFocus(child);
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
+    return standard_->get_accSelection(children);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+    return standard_->get_accDefaultAction(child, action);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
+    return standard_->accSelect(flags, child);
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                        VARIANT child) override {
+    return standard_->accLocation(left, top, width, height, child);
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
+    return standard_->accNavigate(direction, start, end);
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG left, LONG top, VARIANT* child) override {
+    return standard_->accHitTest(left, top, child);
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    return standard_->accDoDefaultAction(child);
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+    return standard_->put_accName(child, name);
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+    return standard_->put_accValue(child, value);
+  }
+
+ private:
+  LONG references_ = 1;
+  IAccessible* standard_;
+  HWND control_;
+  std::wstring name_;
+  bool option_button_;
+};
+
+struct Description {
+  std::wstring name;
+  bool option_button;
+};
+
+LRESULT CALLBACK AnswerScreenReaders(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                     UINT_PTR, DWORD_PTR description_address) {
+  auto* description = reinterpret_cast<Description*>(description_address);
+  if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
+    IAccessible* standard = nullptr;
+    if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+                                            reinterpret_cast<void**>(&standard)))) {
+      auto* corrected =
+          new CorrectedAccessible(standard, control, description->name, description->option_button);
+      const LRESULT answer = LresultFromObject(IID_IAccessible, wparam, corrected);
+      corrected->Release();
+      return answer;
+    }
+  }
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(control, &AnswerScreenReaders, kSubclassId);
+    delete description;
+  }
+  return DefSubclassProc(control, message, wparam, lparam);
+}
+
+}  // namespace
+
+ComApartment::ComApartment()
+    : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+ComApartment::~ComApartment() {
+  if (initialised_) {
+    CoUninitialize();
+  }
+}
+
+void DescribeToScreenReaders(HWND control, const ControlSpec& definition) {
+  const bool option_button = definition.kind == ControlKind::kOptionButton;
+  if (definition.accessible_name.empty() && !option_button) {
+    return;
+  }
+  auto* description = new Description{ToWide(definition.accessible_name), option_button};
+  if (!SetWindowSubclass(control, &AnswerScreenReaders, kSubclassId,
+                         reinterpret_cast<DWORD_PTR>(description))) {
+    delete description;
+  }
+}
+
+}  // namespace kartini::window

@@ -1,0 +1,34 @@
+// What Windows' screen readers (through MSAA) learn of each control: the name a sighted user reads
+// beside it, and for a painter button its caption, role and whether it is chosen.
+//
+// Windows' own objects name a list or an edit after the label created just before it, which the
+// creation order provides; but a control without a label of its own (the result box) gets no name
+// that way, and Wine's objects name neither, nor tell a chosen option button from another. So the
+// control answers WM_GETOBJECT itself with Windows' standard object, corrected where it falls
+// short.
+#pragma once
+
+#include <windows.h>
+
+#include "window/window_layout.h"
+
+namespace kartini::window {
+
+// COM, which carries the objects to screen readers, for the thread while the window lives.
+class ComApartment {
+ public:
+  ComApartment();
+  ~ComApartment();
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool initialised_ = false;
+};
+
+// Makes the control answer screen readers for the table's definition, where the standard object
+// needs correcting (an accessible name of the table's, or an option button); does nothing for
+// the others.
+void DescribeToScreenReaders(HWND control, const ControlSpec& definition);
+
+}  // namespace kartini::window
