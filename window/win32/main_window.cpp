@@ -11,6 +11,7 @@
 #include "window/win32/control_ids.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/text_colours.h"
+#include "window/win32/title_tips.h"
 #include "window/win32/wide_text.h"
 #include "window/win32/window_font.h"
 
@@ -117,6 +118,7 @@ MainWindow::MainWindow(HINSTANCE instance) {
   }
   painter_group_ =
       std::make_unique<PainterGroup>(window_, painter_buttons, ToColorRef(kPainterColour));
+  title_tips_ = std::make_unique<TitleTips>(List1(0));
   CentreOnScreen();
 }
 
