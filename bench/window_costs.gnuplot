@@ -1,4 +1,4 @@
-# kartini against the bare window: start-up and memory, from the data that window_costs.py
+# kartini against the bare window and the hand-built one: start-up and memory, from the data that window_costs.py
 # writes. gnuplot -e "data='FILE'; output='FILE.png'" bench/window_costs.gnuplot
 set terminal pngcairo size 760,300 font "Liberation Sans,9"
 set output output
@@ -18,11 +18,13 @@ plot "< grep -E '^(startup_ms|first_frame_ms) ' ".data \
        using 2:xtic(stringcolumn(1) eq "startup_ms" ? "window mapped" : "first frame") \
        title "kartini" lc rgb "#4060c0", \
      '' using 3 title "bare window" lc rgb "#a0a0a0", \
-     '' using 4 title "bare + one label" lc rgb "#d0b070"
+     '' using 4 title "bare + one label" lc rgb "#d0b070", \
+     '' using 5 title "hand-built window" lc rgb "#60a060"
 
 set title "Resident memory once idle (median)"
 set ylabel "MB"
 plot "< grep -E '^rss_kb ' ".data using ($2/1024):xtic("") title "kartini" lc rgb "#4060c0", \
      '' using ($3/1024) title "bare window" lc rgb "#a0a0a0", \
-     '' using ($4/1024) title "bare + one label" lc rgb "#d0b070"
+     '' using ($4/1024) title "bare + one label" lc rgb "#d0b070", \
+     '' using ($5/1024) title "hand-built window" lc rgb "#60a060"
 unset multiplot

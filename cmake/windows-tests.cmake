@@ -9,6 +9,10 @@ endif()
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${KARTINI_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# The compiler's Windows thread model has no std::mutex, on which GoogleTest builds the one class
+# of its thread support that does not use the Windows API; it gets one that does.
+target_compile_options(gtest PUBLIC
+  -include ${CMAKE_CURRENT_LIST_DIR}/gtest-notification-win32.h)
 # GoogleTest's own build names its targets GTest::gtest and GTest::gtest_main, as the installed
 # package does.
 

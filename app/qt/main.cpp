@@ -11,10 +11,14 @@ int main(int argc, char* argv[]) {
   if (!kartini::app::DisplayNamed(argc, argv)) {
     return 1;
   }
+  kartini::app::PreferX11WhereOffered(argc, argv);
   kartini::app::ReportUnopenableDisplay();
   kartini::window::PrepareApplication();
 
   QApplication application(argc, argv);
+  if (!kartini::app::FontFound()) {
+    return 1;
+  }
   kartini::window::MainWindow window;
   window.show();
   return QApplication::exec();

@@ -171,6 +171,15 @@ def check_hidden_controls_hidden(app):
             assert not shown, "the hidden painter-number list is shown"
             items = [obj[i].name for i in range(obj.childCount)]
             assert_equal(items, [str(n) for _, n in catalogue.PAINTINGS], "hidden list items")
+            # Nor is anything inside it: no item on show, none with a place on the screen.
+            for i in range(obj.childCount):
+                item = obj[i]
+                assert not (reader.has(item, pyatspi.STATE_SHOWING)
+                            or reader.has(item, pyatspi.STATE_VISIBLE)), \
+                    "hidden list item %d is shown" % i
+                extents = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                assert extents.width == 0 and extents.height == 0, \
+                    "hidden list item %d lies at %r" % (i, extents)
         if role == pyatspi.ROLE_TEXT and obj.name != "Резултат":
             assert not shown, "the hidden quotation box is shown"
             text = obj.queryText()
@@ -216,6 +225,12 @@ def painter_clicks(app, args):
         last = catalogue.TITLES[catalogue.last_painting(painter)]
         app.expect_result(painter, last, focus=catalogue.PAINTERS[painter])
         assert app.showing(app.list_item(last)), "%r is not scrolled into view" % last
+        # The list selected the title, but the keyboard focus stays on the button: no title
+        # may report itself focused.
+        box = app.reader.painting_list()
+        focused = [box[i].name for i in range(box.childCount)
+                   if app.reader.has(box[i], app.atspi.STATE_FOCUSED)]
+        assert_equal(focused, [], "titles reporting the focus")
     assert_equal(catalogue.TITLES.index("Семейството на Карлос IV"), 59, "Goya's last painting")
     assert_equal(catalogue.TITLES.index("Пейзаж от околностите на Дюселдорф"), 41,
                  "Shishkin's only painting")
@@ -249,11 +264,19 @@ def painter_group_by_keyboard(app, args):
                lambda s: s["focus"] == catalogue.PAINTERS[0] and s["chosen"] == []
                and s["text"] == ASSIGNMENT_STATEMENT)
     painters = catalogue.PAINTERS
+    last_of_goya = catalogue.TITLES[catalogue.last_painting(15)]
     app.press([
         ("space", 0, "Свети Йероним", painters[0]),
         ("Down", 1, "Тоалетът на Пупул", painters[1]),
         ("Down Down", 3, "Ханибал, преминаващ Алпите", painters[3]),
         ("Up", 2, "Селяни, ядящи картофи", painters[2]),
+        # All four arrows move the choice, and the group wraps at both ends.
+        ("Right", 3, "Ханибал, преминаващ Алпите", painters[3]),
+        ("Left Left Left", 0, "Свети Йероним", painters[0]),
+        ("Up", 15, last_of_goya, painters[15]),
+        ("Right", 0, "Свети Йероним", painters[0]),
+        ("Left", 15, last_of_goya, painters[15]),
+        ("Down Down Down", 2, "Селяни, ядящи картофи", painters[2]),
         ("Tab", 2, "Селяни, ядящи картофи", "Картини"),
         ("shift+Tab", 2, "Селяни, ядящи картофи", painters[2]),
         ("shift+Tab", 2, "Селяни, ядящи картофи", "Резултат"),
@@ -301,9 +324,13 @@ def list_by_keyboard(app, args):
 @case
 def text_box_is_read_only(app, args):
     """Typing, deleting and pasting into the text box change nothing, before and after a
-    choice; the quotation and the painter numbers never come into view."""
+    choice, and neither do dead keys and compose sequences, which reach the box through the
+    toolkit's input method; the quotation and the painter numbers never come into view."""
+    x_input.bind_keys("dead_acute", "dead_grave", "Multi_key")
     edits = (["a", "Cyrillic_be", "BackSpace", "Delete", "Return"],
-             ["ctrl+a", "ctrl+c", "End", "ctrl+v", "ctrl+x", "ctrl+z"])
+             ["ctrl+a", "ctrl+c", "End", "ctrl+v", "ctrl+x", "ctrl+z"],
+             ["End", "dead_acute", "e", "dead_grave", "a"],
+             ["Multi_key", "apostrophe", "e", "Multi_key", "quotedbl", "a"])
     for painter in (None, 13):
         if painter is not None:
             app.click_painter(painter)

@@ -29,6 +29,31 @@ def key(*names):
     xdotool("key", "--delay", 30, *names)
 
 
+def bind_keys(*names):
+    """Puts keys that the server's keymap lacks, such as dead keys and the compose key, on
+    unused key codes, once and for good: xdotool would otherwise map each one for a moment only,
+    and the program might read the key after the mapping is gone."""
+    from Xlib import XK
+
+    XK.load_keysym_group("xkb")  # the dead keys
+    x = xdisplay.Display()
+    first = x.display.info.min_keycode
+    count = x.display.info.max_keycode - first + 1
+    mapping = x.get_keyboard_mapping(first, count)
+    free = [first + i for i, syms in enumerate(mapping) if not any(syms)]
+    present = {sym for syms in mapping for sym in syms}
+    for name in names:
+        sym = XK.string_to_keysym(name)
+        assert sym, "no key sym %s" % name
+        if sym in present:
+            continue
+        code = free.pop()
+        x.change_keyboard_mapping(code, [(sym,) * len(mapping[0])])
+        present.add(sym)
+    x.sync()
+    x.close()
+
+
 def type_text(text):
     # Each character as its own key sym, so that Cyrillic letters need no particular layout.
     xdotool("key", "--delay", 60, *["0x%x" % _keysym(ch) for ch in text])
@@ -53,7 +78,7 @@ class Display:
         its process id, so that a program run under strace or valgrind is found too."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            for window in self.root.query_tree().children:
+            for window in self._top_levels():
                 try:
                     names = window.get_wm_class()
                     mapped = window.get_attributes().map_state == X.IsViewable
@@ -63,6 +88,18 @@ class Display:
                     return window
             time.sleep(0.05)
         raise AssertionError("the program mapped no window")
+
+    def _top_levels(self):
+        """The root's children and, under a window manager, the client windows inside the
+        frames it put around them."""
+        found = []
+        for child in self.root.query_tree().children:
+            found.append(child)
+            try:
+                found.extend(child.query_tree().children)
+            except Exception:  # the frame went away while we looked
+                continue
+        return found
 
     def geometry(self, window):
         geometry = window.get_geometry()

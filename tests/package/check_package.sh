@@ -39,11 +39,15 @@ if [[ $actual != "$(sort "$expected_files")" ]]; then
   diff <(sort "$expected_files") <(echo "$actual") || true
 fi
 
-# Dependencies: the toolkit, its X11 plugin and the window's font, so that `apt install` of the
-# package alone brings all the program needs.
+# Dependencies: the toolkit (whose X11 plugin is part of libqt6gui6), the window's font with
+# Cyrillic letters and the toolkit's Bulgarian texts, so that `apt install` of the package alone
+# brings all the program needs; and nothing it does not need.
 depends=$(field Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 fonts-liberation2 qt6-translations-l10n; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+for unneeded in qt6-qpa-plugins; do
+  grep -qE "(^|, )$unneeded( |,|$)" <<<"$depends" && fail "Depends names $unneeded: $depends"
 done
 
 root=$(mktemp -d)
@@ -55,6 +59,16 @@ cmp "$source/packaging/org.example.kartini.desktop" \
   "$root/usr/share/applications/org.example.kartini.desktop" || fail "desktop entry changed"
 cmp "$source/packaging/org.example.kartini.metainfo.xml" \
   "$root/usr/share/metainfo/org.example.kartini.metainfo.xml" || fail "metadata changed"
+
+# The Debian changelog and the manual pages are compressed without a name or a time in them.
+for compressed in usr/share/doc/kartini/changelog.gz usr/share/man/man1/kartini.1.gz \
+  usr/share/man/bg/man1/kartini.1.gz; do
+  [[ $(od -An -tu4 -j4 -N4 "$root/$compressed" | tr -d ' ') == 0 ]] ||
+    fail "/$compressed carries a time stamp"
+done
+# The scalable icon is the vector the sized ones are drawn from.
+cmp "$source/packaging/icons/org.example.kartini.svg" \
+  "$root/usr/share/icons/hicolor/scalable/apps/org.example.kartini.svg" || fail "scalable icon changed"
 
 # Each icon is as large as the theme folder it lies in says: width and height from the PNG header.
 for icon in "$root"/usr/share/icons/hicolor/*/apps/*.png; do

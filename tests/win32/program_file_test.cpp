@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/win32/running_program.h"
@@ -144,10 +145,10 @@ TEST_F(ProgramFileTest, TheVersionRecordSaysTheProgramsVersionAndNamesIt) {
   EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 1));
   EXPECT_EQ(fixed->dwProductVersionLS, 0u);
 
-  const auto text = [&record](const wchar_t* field) {
+  const auto text = [&record](const wchar_t* field, const wchar_t* block = L"040904B0") {
     wchar_t* value = nullptr;
     UINT characters = 0;
-    const std::wstring query = std::wstring(L"\\StringFileInfo\\040904B0\\") + field;
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + field;
     if (!VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&value),
                         &characters)) {
       return std::string();
@@ -163,6 +164,48 @@ TEST_F(ProgramFileTest, TheVersionRecordSaysTheProgramsVersionAndNamesIt) {
   }
 }
 
+// Explorer on a Bulgarian Windows shows the Bulgarian block; it finds it through the translation
+// list.
+TEST_F(ProgramFileTest, TheVersionRecordSpeaksBulgarianBesideEnglish) {
+  const std::wstring path = RunningProgram::ProgramPath();
+  DWORD ignored = 0;
+  std::vector<char> record(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+  ASSERT_FALSE(record.empty());
+  ASSERT_TRUE(
+      GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(record.size()), record.data()));
+
+  struct Translation {
+    WORD language;
+    WORD code_page;
+  };
+  Translation* translations = nullptr;
+  UINT bytes = 0;
+  ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation",
+                             reinterpret_cast<void**>(&translations), &bytes));
+  std::vector<std::pair<WORD, WORD>> listed;
+  for (UINT i = 0; i < bytes / sizeof(Translation); ++i) {
+    listed.emplace_back(translations[i].language, translations[i].code_page);
+  }
+  EXPECT_EQ(listed, (std::vector<std::pair<WORD, WORD>>{{0x409, 1200}, {0x402, 1200}}));
+
+  const auto bulgarian = [&record](const wchar_t* field) {
+    wchar_t* value = nullptr;
+    UINT characters = 0;
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\040204B0\\") + field;
+    if (!VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&value),
+                        &characters)) {
+      return std::string("(missing)");
+    }
+    return window::ToUtf8(value);
+  };
+  EXPECT_EQ(bulgarian(L"FileDescription"), "Изобразително изкуство - картини");
+  EXPECT_EQ(bulgarian(L"ProductName"), "Картини");
+  EXPECT_EQ(bulgarian(L"CompanyName"), "Разработчиците на kartini");
+  EXPECT_EQ(bulgarian(L"FileVersion"), window::kMainWindow.version);
+  EXPECT_EQ(bulgarian(L"ProductVersion"), window::kMainWindow.version);
+  EXPECT_EQ(bulgarian(L"OriginalFilename"), "kartini.exe");
+}
+
 TEST_F(ProgramFileTest, TheManifestAsksForVisualStylesAndDpiAwareness) {
   ASSERT_NE(module, nullptr);
   const std::string manifest(Resource(MAKEINTRESOURCEW(1), RT_MANIFEST));
@@ -170,6 +213,25 @@ TEST_F(ProgramFileTest, TheManifestAsksForVisualStylesAndDpiAwareness) {
             std::string::npos)
       << manifest;
   EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos) << manifest;
+}
+
+// Windows Vista to 11 each run the program as a program made for them, without compatibility
+// shims; each has its own id.
+TEST_F(ProgramFileTest, TheManifestNamesEverySupportedSystemFromVistaTo11) {
+  ASSERT_NE(module, nullptr);
+  const std::string manifest(Resource(MAKEINTRESOURCEW(1), RT_MANIFEST));
+  const auto section =
+      manifest.find("<compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">");
+  ASSERT_NE(section, std::string::npos) << manifest;
+  for (const char* system : {"e2011457-1546-43c5-a5fe-008deee3d3f0",     // Vista
+                             "35138b9a-5d96-4fbd-8e2d-a2440225f93a",     // 7
+                             "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38",     // 8
+                             "1f676c76-80e1-4239-95bb-83d0f6d0da78",     // 8.1
+                             "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"}) {  // 10 and 11
+    EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"{") + system + "}\"/>", section),
+              std::string::npos)
+        << system;
+  }
 }
 
 }  // namespace

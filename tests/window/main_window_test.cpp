@@ -204,7 +204,9 @@ TEST_F(MainWindowTest, ColoursAsTheTableGivesThem) {
   for (int k = 0; k < kPainters; ++k) {
     QRadioButton* button = window->Option1(k);
     EXPECT_EQ(colour_of(button), QColor(128, 255, 128));
-    EXPECT_TRUE(button->autoFillBackground());
+    // The buttons overlap: their group paints their colour behind them all, and none fills its
+    // own rectangle over the caption of the one above.
+    EXPECT_FALSE(button->autoFillBackground());
   }
 }
 

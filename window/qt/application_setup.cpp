@@ -3,9 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
+#include "window/qt/accessibility/accessibility_factory.h"
+#include "window/qt/toolkit_translation.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -34,6 +37,9 @@ void PrepareApplication() {
   // frame's caption standing on its border line.
   QApplication::setStyle(QStringLiteral("Windows"));
   QAccessible::installFactory(AccessibleMainWindow);
+  // Once the application exists: the toolkit's own words in the program's language.
+  qAddPreRoutine(LoadToolkitTranslation);
+  QAccessible::installFactory(AccessibleControl);
 }
 
 }  // namespace kartini::window

@@ -2,7 +2,14 @@
 // or Ctrl+Space on the selected item, or a click on the empty strip below the last title, would
 // otherwise leave nothing selected, which a classic list box never does. And before anything is
 // selected, the first Up or Down selects the title that has the focus frame instead of moving
-// past it.
+// past it. A title too long for the list's width, which the list ends with "…", shows in full
+// in a tooltip when the pointer rests on it.
+//
+// Screen readers learn of the current title as the focused one only while the list has the
+// keyboard focus: a title the program selects while the focus is on a painter button is a
+// selection, not a move of the focus. And when the list gets the focus, the current title is
+// reported as focused after the list itself, so that entering the list says which title is
+// selected.
 #pragma once
 
 #include <QListWidget>
@@ -19,6 +26,21 @@ class ListBox : public QListWidget {
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private slots:
+  void reportCurrentItemIfNotYet();
+
+ private:
+  bool Fits(const QModelIndex& index) const;
+  void ReportCurrentItemFocused();
+
+  // While the list takes the focus, the toolkit may make the first title current; that is
+  // reported after the list's own focus, not before.
+  bool taking_focus_ = false;
+  int reported_row_ = -1;
 };
 
 }  // namespace kartini::window

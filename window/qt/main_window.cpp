@@ -1,5 +1,6 @@
 #include "window/qt/main_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -10,13 +11,18 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "window/qt/accessibility/announcer.h"
 #include "window/qt/list_box.h"
 #include "window/qt/option_button.h"
+#include "window/qt/painter_group.h"
+#include "window/qt/text_box.h"
+#include "window/result_announcement.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -35,11 +41,18 @@ QRect ToQRect(TwipsRect twips) {
 }
 
 void PaintBackground(QWidget* widget, Rgb colour) {
+  // On a light colour that the table fixes, text and marks are drawn dark whatever the desktop
+  // theme, from the classic light palette: a dark theme's white captions would be unreadable on
+  // the pastel colours. The window passes its palette on to the list and the text box, which keep
+  // the platform's colours as a pair, so it takes only its own colour.
+  QPalette palette =
+      widget->isWindow() ? widget->palette() : QApplication::style()->standardPalette();
   // Buttons fill with the Button role, other widgets with Window: colour the one it uses.
-  QPalette palette = widget->palette();
   palette.setColor(widget->backgroundRole(), QColor(colour.red, colour.green, colour.blue));
   widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
+  // The painter buttons overlap; their group paints their colour behind them all, so that none
+  // erases the caption of the one above.
+  widget->setAutoFillBackground(qobject_cast<OptionButton*>(widget) == nullptr);
 }
 
 // The text boxes keep CR LF line ends in what they are given; the editor breaks lines on LF.
@@ -105,6 +118,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     }
   }
 
+  announcer_ = new Announcer(this);
+
   connect(painters_, &QButtonGroup::idToggled, this, &MainWindow::onPainterToggled);
   connect(List1(0), &QListWidget::itemSelectionChanged, this,
           &MainWindow::onPaintingSelectionChanged);
@@ -135,7 +150,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       return label;
     }
     case ControlKind::kFrame: {
-      frame1_ = new QGroupBox(ToQString(definition.caption), parent);
+      frame1_ = new PainterGroup(ToQString(definition.caption), parent);
       return frame1_;
     }
     case ControlKind::kOptionButton: {
@@ -155,11 +170,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       return list;
     }
     case ControlKind::kTextBox: {
-      auto* box = new QPlainTextEdit(parent);
       // Locked: the user can scroll, select and copy, but not change the text.
-      box->setReadOnly(true);
-      box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-      box->setUndoRedoEnabled(false);
+      auto* box = new TextBox(parent);
       box->setTabChangesFocus(true);
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -257,13 +269,19 @@ void MainWindow::CentreOnScreen() {
 
 void MainWindow::onPaintingSelectionChanged() {
   browser_.PaintingClicked();
+  AnnounceResult();
 }
 
 void MainWindow::onPainterToggled(int index, bool checked) {
   // A button's click is its becoming the chosen one; losing the mark is no click.
   if (checked) {
     browser_.PainterClicked(static_cast<std::int16_t>(index));
+    AnnounceResult();
   }
+}
+
+void MainWindow::AnnounceResult() {
+  announcer_->Announce(ToQString(ResultAnnouncement(output_text_)));
 }
 
 std::int16_t MainWindow::PaintingCount() const {

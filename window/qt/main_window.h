@@ -22,6 +22,7 @@ class QRadioButton;
 
 namespace kartini::window {
 
+class Announcer;
 class ListBox;
 
 class MainWindow : public QWidget, public browser::CatalogueView {
@@ -70,6 +71,7 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   void KeepHiddenControlsFromFocus();
   void CentreOnScreen();
   QWidget* PainterGroupTabStop() const;
+  void AnnounceResult();
 
   std::array<QLabel*, 2> label1_{};
   QGroupBox* frame1_ = nullptr;
@@ -77,6 +79,8 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   std::array<ListBox*, 2> list1_{};
   std::array<QPlainTextEdit*, 2> text1_{};
   QButtonGroup* painters_ = nullptr;
+  // Tells screen-reader users the result of each choice, which sighted users see appear.
+  Announcer* announcer_ = nullptr;
   // Where Tab and Shift+Tab go, in order; Frame1 stands for the painter group.
   std::vector<QWidget*> tab_stops_;
   // The text box's content exactly as last written, CR LF included; the box shows it with its

@@ -23,7 +23,7 @@ std::wstring SystemReason(DWORD error) {
 
 void ReportNoWindow(DWORD error) {
   std::wstring message = ToWide("Прозорецът на програмата не може да бъде създаден.");
-  if (const std::wstring reason = SystemReason(error); !reason.empty()) {
+  if (const std::wstring reason = error != 0 ? SystemReason(error) : L""; !reason.empty()) {
     message += L"\r\n\r\n" + reason;
   }
   MessageBoxW(nullptr, message.c_str(), ToWide(WindowTitle()).c_str(), MB_OK | MB_ICONERROR);

@@ -1,0 +1,239 @@
+// What a screen reader is told beyond names and roles: which control really has the focus, that
+// nothing inside a hidden control is on show, that every choice brings a spoken notification of
+// its result, and where a title stands in its list.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "window/qt/accessibility/announcer.h"
+#include "window/qt/list_box.h"
+#include "window/qt/main_window.h"
+#include "window/result_announcement.h"
+
+namespace kartini::window {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QAccessibleInterface* Accessible(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+int PositionOf(std::string_view title) {
+  for (std::size_t position = 0; position < catalogue::kPaintings.size(); ++position) {
+    if (catalogue::kPaintings[position].title == title) {
+      return static_cast<int>(position);
+    }
+  }
+  return -1;
+}
+
+// The spoken results, written out in full.
+const QString kGoyaSpoken = QStringLiteral(
+    "Избран художник: Франсиско Гоя. Картини: Атаката на мемелюците, Бедствията на войната, "
+    "Голата маха, Момчета с хрътки, Облечената маха, Разстрел, Семейството на Карлос IV.");
+const QString kLeonardoSpoken = QStringLiteral(
+    "Избран художник: Леонардо да Винчи. Картини: Благовещение, Дамата с хермелина, "
+    "Йоан Кръстител, Мона Лиза, Поклонението на влъхвите, Св. Анна с мадоната и младенеца, "
+    "Тайната вечеря.");
+const QString kDurerSpoken = QStringLiteral(
+    "Избран художник: Албрехт Дюрер. Картини: Апокалипсис, Меланхолия, "
+    "Рицарят, дяволът и смъртта, Свети Йероним.");
+
+TEST(ResultAnnouncement, ReadsTheResultAsOneSentence) {
+  struct Case {
+    std::string result;
+    std::string spoken;
+  };
+  const Case cases[] = {
+      {"Избран художник: Иван Шишкин\r\nКартини:\r\nПейзаж от околностите на Дюселдорф\r\n",
+       "Избран художник: Иван Шишкин. Картини: Пейзаж от околностите на Дюселдорф."},
+      // The blank that ends van Gogh's caption is not read out before the full stop.
+      {"Избран художник: Винсент ван Гог \r\nКартини:\r\nАвтопортрет\r\nЗвездна нощ\r\n",
+       "Избран художник: Винсент ван Гог. Картини: Автопортрет, Звездна нощ."},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResultAnnouncement(c.result), c.spoken) << c.result;
+  }
+}
+
+class ScreenReaderView : public ::testing::Test {
+ public:
+  void SetUp() override {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  QListWidget* List() const { return window_->List1(0); }
+  QAccessibleInterface* Item(int position) const { return Accessible(List())->child(position); }
+
+  void ClickPainter(std::size_t number) {
+    QRadioButton* button = window_->Option1(static_cast<int>(number));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  }
+
+  void ClickTitle(std::string_view title) {
+    const QModelIndex index = List()->model()->index(PositionOf(title), 0);
+    List()->scrollTo(index);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(index).center());
+  }
+
+  void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+  // The window's notification: exactly one child of the window has that role.
+  QAccessibleInterface* Notification() const {
+    QAccessibleInterface* found = nullptr;
+    QAccessibleInterface* window = Accessible(window_.get());
+    for (int i = 0; i < window->childCount(); ++i) {
+      if (window->child(i)->role() == QAccessible::Notification) {
+        EXPECT_EQ(found, nullptr) << "more than one notification";
+        found = window->child(i);
+      }
+    }
+    return found;
+  }
+
+  // What the notification says once the choice's events are handled; empty while it is not on
+  // show.
+  QString Announced() {
+    QApplication::processEvents();
+    QAccessibleInterface* notification = Notification();
+    if (notification == nullptr || notification->state().invisible) {
+      return {};
+    }
+    return notification->text(QAccessible::Name);
+  }
+
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(ScreenReaderView, ATitleSelectedByThePainterChoiceIsSelectedButNotFocused) {
+  ClickPainter(15);
+  const int selected = window_->SelectedPosition();
+  ASSERT_EQ(selected, PositionOf("Семейството на Карлос IV"));
+  ASSERT_EQ(QApplication::focusWidget(), window_->Option1(15));
+
+  EXPECT_TRUE(Item(selected)->state().selected);
+  EXPECT_FALSE(Item(selected)->state().focused) << "the keyboard focus is on the painter button";
+  EXPECT_EQ(Accessible(List())->focusChild(), nullptr);
+  EXPECT_TRUE(Accessible(window_->Option1(15))->state().focused);
+  for (int position = 0; position < List()->count(); ++position) {
+    EXPECT_FALSE(Item(position)->state().focused) << "title " << position;
+  }
+}
+
+TEST_F(ScreenReaderView, EnteringTheListFocusesTheSelectedTitle) {
+  ClickPainter(15);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), List());
+  const int selected = PositionOf("Семейството на Карлос IV");
+  EXPECT_TRUE(Item(selected)->state().focused);
+  EXPECT_EQ(Accessible(List())->focusChild(), Item(selected));
+  Press(Qt::Key_Down);
+  EXPECT_FALSE(Item(selected)->state().focused);
+  EXPECT_TRUE(Item(selected + 1)->state().focused);
+}
+
+TEST_F(ScreenReaderView, NothingInsideAHiddenListIsOnShow) {
+  QAccessibleInterface* hidden = Accessible(window_->List1(1));
+  ASSERT_EQ(hidden->childCount(), static_cast<int>(catalogue::kPaintingCount));
+  for (int position = 0; position < hidden->childCount(); ++position) {
+    QAccessibleInterface* item = hidden->child(position);
+    EXPECT_TRUE(item->state().invisible) << "painter number " << position;
+    EXPECT_FALSE(item->state().focusable) << "painter number " << position;
+    EXPECT_TRUE(item->rect().isEmpty()) << "painter number " << position;
+  }
+  // The shown list's titles are on show where they lie in its view, and only there.
+  QAccessibleInterface* shown = Accessible(List());
+  EXPECT_FALSE(shown->child(0)->state().invisible || shown->child(0)->state().offscreen);
+  EXPECT_TRUE(shown->child(0)->rect().intersects(shown->rect()));
+  EXPECT_TRUE(shown->child(69)->state().offscreen);
+}
+
+TEST_F(ScreenReaderView, TitlesKnowTheirPlaceInTheList) {
+  QAccessibleInterface* list = Accessible(List());
+  ASSERT_EQ(list->childCount(), static_cast<int>(catalogue::kPaintingCount));
+  for (int position = 0; position < list->childCount(); ++position) {
+    QAccessibleInterface* item = list->child(position);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name),
+              ToQString(catalogue::kPaintings[static_cast<std::size_t>(position)].title));
+    EXPECT_EQ(item->parent(), list);
+    EXPECT_EQ(list->indexOfChild(item), position);
+    EXPECT_EQ(item, list->child(position)) << "one identity per title";
+  }
+  const QRect first = list->child(0)->rect();
+  EXPECT_EQ(list->childAt(first.center().x(), first.center().y()), list->child(0));
+}
+
+TEST_F(ScreenReaderView, PainterButtonsAreTheGroupsOnlyMembersInOrder) {
+  // A screen reader counts a button's place among its group's children: "3 of 16".
+  QAccessibleInterface* group = Accessible(window_->Frame1());
+  ASSERT_EQ(group->childCount(), static_cast<int>(catalogue::kPainterCount));
+  for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
+    EXPECT_EQ(group->indexOfChild(Accessible(window_->Option1(static_cast<int>(number)))),
+              static_cast<int>(number));
+  }
+}
+
+TEST_F(ScreenReaderView, NoAnnouncementBeforeTheFirstChoice) {
+  QAccessibleInterface* notification = Notification();
+  ASSERT_NE(notification, nullptr);
+  EXPECT_TRUE(notification->state().invisible);
+  EXPECT_FALSE(notification->state().focusable);
+  EXPECT_EQ(Announced(), QString());
+}
+
+TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
+  struct Step {
+    const char* what;
+    std::function<void(ScreenReaderView&)> act;
+    QString spoken;
+    std::function<QWidget*(const MainWindow&)> focus;
+  };
+  const Step steps[] = {
+      {"click on Goya", [](ScreenReaderView& t) { t.ClickPainter(15); }, kGoyaSpoken,
+       [](const MainWindow& w) -> QWidget* { return w.Option1(15); }},
+      {"click on Мона Лиза", [](ScreenReaderView& t) { t.ClickTitle("Мона Лиза"); },
+       kLeonardoSpoken, [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
+      {"Home in the list", [](ScreenReaderView& t) { t.Press(Qt::Key_Home); }, kDurerSpoken,
+       [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
+      {"Shift+Tab and Down to Lautrec, then Up to Dürer",
+       [](ScreenReaderView& t) {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+         t.Press(Qt::Key_Down);
+         t.Press(Qt::Key_Up);
+       },
+       kDurerSpoken, [](const MainWindow& w) -> QWidget* { return w.Option1(0); }},
+  };
+  for (const Step& step : steps) {
+    step.act(*this);
+    EXPECT_EQ(Announced(), step.spoken) << step.what;
+    EXPECT_EQ(QApplication::focusWidget(), step.focus(*window_)) << step.what;
+  }
+}
+
+TEST_F(ScreenReaderView, TheAnnouncerTakesNoRoomOnTheScreen) {
+  ClickPainter(15);
+  ASSERT_EQ(Announced(), kGoyaSpoken);
+  auto* announcer = window_->findChild<Announcer*>();
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_FALSE(announcer->isVisible()) << "sighted users see nothing new";
+  EXPECT_TRUE(Notification()->rect().isEmpty());
+}
+
+}  // namespace
+}  // namespace kartini::window

@@ -1,0 +1,250 @@
+#!/usr/bin/python3
+"""kartini with a screen reader: Orca in the private session, real keys and clicks, and what Orca
+said between one gesture and the next, read from its debug log.
+
+    speech_cases.py --program build/dev/app/qt/kartini CASE [--transcript FILE]
+
+Each gesture waits until Orca has said what it must (the result's notification is the last thing
+the program sends for a choice, and Orca handles events in order), so that what Orca said after
+one gesture and before the next is all it said about that gesture.
+"""
+
+import argparse
+import datetime
+import os
+import shutil
+import signal
+import sys
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import catalogue  # noqa: E402
+import x_input  # noqa: E402
+from cases import Kartini, assert_equal  # noqa: E402
+from orca_session import Orca, start_window_manager  # noqa: E402
+from session import Session  # noqa: E402
+
+CASES = {}
+LIST_ANNOUNCED = "List with 70 items."
+
+
+def case(function):
+    CASES[function.__name__] = function
+    return function
+
+
+def spoken_result(painter):
+    """The notification Orca reads after a choice of the painter or one of the painter's titles."""
+    lines = catalogue.result_lines(painter)
+    return "notification %s. %s %s." % (lines[0].rstrip(), lines[1], ", ".join(lines[2:]))
+
+
+class Listener:
+    """Gestures and what Orca said after each, until the next."""
+
+    def __init__(self, app, orca):
+        self.app = app
+        self.orca = orca
+        self.steps = []  # (gesture, start time)
+
+    def do(self, gesture, action, until, what, checks=()):
+        """Performs the gesture and waits until what Orca said since satisfies `until` (a
+        predicate on the list of texts). The checks run on what Orca said after the gesture and
+        before the next, once the case is over (verify)."""
+        start = datetime.datetime.now()
+        self.steps.append((gesture, start, list(checks)))
+        action()
+        said = self.orca.wait_for(lambda s: until([u.text for u in s]), what, since=start)
+        return [u.text for u in said]
+
+    def key(self, keys, until, what, checks=()):
+        return self.do(keys, lambda: x_input.key(*keys.split()), until, what, checks)
+
+    def verify(self):
+        for index, (gesture, _, checks) in enumerate(self.steps):
+            texts = self.said_after(index)
+            for check in checks:
+                check(texts, gesture)
+
+    def said_after(self, index):
+        """What Orca said after gesture `index` and before the next one."""
+        start = self.steps[index][1]
+        end = self.steps[index + 1][1] if index + 1 < len(self.steps) else None
+        return [u.text for u in self.orca.utterances(start, end)]
+
+    def transcript(self):
+        lines = []
+        for index, (gesture, _, _) in enumerate(self.steps):
+            lines.append((gesture, self.said_after(index)))
+        return lines
+
+
+def chose(painter):
+    """A predicate: the result of a choice of this painter was announced."""
+    expected = spoken_result(painter)
+    return lambda texts: expected in texts
+
+
+def result_spoken(painter):
+    """A check: after the choice the result was spoken once, as the last thing."""
+    expected = spoken_result(painter)
+
+    def check(texts, gesture):
+        assert_equal([t for t in texts if t.startswith("notification")], [expected],
+                     "notifications after %s" % gesture)
+        assert_equal(texts[-1], expected, "the last thing said after %s" % gesture)
+
+    return check
+
+
+def not_said(text, why):
+    """A check: the text was not spoken."""
+
+    def check(texts, gesture):
+        assert text not in texts, "%s: %s: %r" % (gesture, why, texts)
+
+    return check
+
+
+def said(text):
+    def check(texts, gesture):
+        assert text in " ".join(texts), "%s: %r not said: %r" % (gesture, text, texts)
+
+    return check
+
+
+# Orca read the list, as though the keyboard focus had gone there.
+FOCUS_STAYED = not_said(LIST_ANNOUNCED, "Orca moved into the list")
+
+
+def start(session):
+    start_window_manager(session)
+    orca = Orca(session)
+    app = Kartini(session)
+    listener = Listener(app, orca)
+    # The window opens with the focus in the text box; Orca reads it.
+    orca.wait_for(lambda said: any(u.text.startswith("Резултат") for u in said),
+                  "Orca to read the text box", since=None)
+    return listener
+
+
+# -- cases ---------------------------------------------------------------------------------
+
+
+@case
+def painter_keys_are_spoken(listener):
+    """Tab into the painter group and Space: the painter's result is spoken and the focus stays
+    on the button; each arrow to another painter speaks the button, its place in the group, and
+    the new result."""
+    painters = catalogue.PAINTERS
+    listener.key("Tab", lambda t: painters[0] + "." in t, "the first painter",
+                 [said("1 of 16")])
+    listener.key("space", chose(0), "Dürer's result",
+                 [result_spoken(0), FOCUS_STAYED,
+                  not_said("Свети Йероним.", "the selected title was read as focused")])
+    listener.key("Down", chose(1), "Lautrec's result",
+                 [said(painters[1] + "."), said("2 of 16"), result_spoken(1), FOCUS_STAYED])
+    listener.key("Down Down", chose(3), "Turner's result",
+                 [said("4 of 16"), result_spoken(3), FOCUS_STAYED])
+
+
+@case
+def list_keys_are_spoken(listener):
+    """Entering the list says which title is selected, and where it stands; an arrow speaks the
+    new title and its painter's result; leaving and entering again starts from the selected
+    title; where-am-I says the title's place in the list."""
+    selected = "Свети Йероним"
+    following = catalogue.TITLES[catalogue.TITLES.index(selected) + 1]
+    painter = catalogue.painter_of(following)
+    listener.key("Tab space", chose(0), "Dürer's result")
+    listener.key("Tab", lambda t: selected + "." in t, "the selected title",
+                 [said(LIST_ANNOUNCED),
+                  said("%d of 70" % (catalogue.TITLES.index(selected) + 1))])
+    listener.key("Down", chose(painter), "the next title's result",
+                 [said(following + "."), result_spoken(painter)])
+    listener.key("shift+Tab", lambda t: catalogue.PAINTERS[painter] + "." in t,
+                 "back to the painter")
+    listener.key("Tab", lambda t: following + "." in t, "the selected title again",
+                 [said(LIST_ANNOUNCED)])
+    # Where am I (the keypad's Enter): the title and its place in the list.
+    listener.key("KP_Enter", lambda t: "list item." in t, "where am I",
+                 [said(following + "."), said("%d of 70" % (catalogue.TITLES.index(following) + 1))])
+
+
+@case
+def clicks_are_spoken(listener):
+    """A click on a painter speaks the result and not the list; a click on a title speaks the
+    title's painter and titles; so does a click on another painter after it. (Orca moves its
+    point of focus to what the pointer clicked without reading it; the notification says what
+    the click brought.)"""
+    app = listener.app
+    listener.do("click Франсиско Гоя", lambda: app.click_painter(15), chose(15), "Goya's result",
+                [result_spoken(15), FOCUS_STAYED])
+    item = app.scroll_to("Мона Лиза")
+    x, y = app.reader.centre(item)
+    listener.do("click Мона Лиза", lambda: x_input.click(x, y), chose(10), "Leonardo's result",
+                [result_spoken(10)])
+    listener.do("click Рафаело", lambda: app.click_painter(12), chose(12), "Raphael's result",
+                [result_spoken(12), FOCUS_STAYED])
+
+
+def write_transcript(path, name, listener):
+    """The gestures and what Orca said after each, as a Markdown table."""
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("Case `%s`:\n\n| Key or click | Orca said |\n|---|---|\n" % name)
+        for gesture, texts in listener.transcript():
+            spoken = " / ".join("“%s”" % t.strip().replace("|", "\\|") for t in texts)
+            out.write("| %s | %s |\n" % (gesture, spoken))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--timeout", type=int, default=100,
+                        help="seconds before the case is abandoned and its session closed")
+    parser.add_argument("--transcript", help="write the gestures and what Orca said here")
+    parser.add_argument("--keep-log", help="copy Orca's whole debug log here at the end")
+    args = parser.parse_args()
+
+    def time_out(signum, frame):
+        raise TimeoutError("case %s took longer than %d s" % (args.case, args.timeout))
+
+    signal.signal(signal.SIGALRM, time_out)
+    signal.signal(signal.SIGTERM, time_out)
+    signal.alarm(args.timeout)
+    session = Session(args.program)
+    status = 1
+    listener = None
+    try:
+        session.__enter__()
+        listener = start(session)
+        CASES[args.case](listener)
+        listener.verify()
+        if args.transcript:
+            write_transcript(args.transcript, args.case, listener)
+        status = 0
+    except BaseException:
+        traceback.print_exc()
+        if listener is not None:
+            for gesture, texts in listener.transcript():
+                print("  %s -> %r" % (gesture, texts))
+        output = session.program_output()
+        if output:
+            print("--- program output ---\n" + output[-4000:])
+    finally:
+        signal.alarm(0)
+        if args.keep_log and listener is not None:
+            shutil.copy(listener.orca.log_path, args.keep_log)
+        session.close()
+    left = session.leftovers()
+    if left:
+        print("processes left behind: %r" % left)
+        status = 1
+    print("%s: %s" % (args.case, "passed" if status == 0 else "FAILED"))
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

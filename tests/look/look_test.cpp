@@ -1,0 +1,266 @@
+// What the window shows on a real screen, read back from its pixels at the screen's dpi: every
+// caption whole and readable, the colours of the window table exact, whatever the desktop theme.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "window/qt/list_box.h"
+#include "window/qt/main_window.h"
+
+namespace {
+
+constexpr int kPainters = static_cast<int>(kartini::catalogue::kPainterCount);
+
+using kartini::window::MainWindow;
+
+const QColor kWindowColour(192, 192, 255);
+const QColor kLabelColour(255, 192, 128);
+const QColor kPainterColour(128, 255, 128);
+
+double Luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+// The contrast ratio of two colours as readability guidelines define it, from 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  const double lighter = std::max(Luminance(a), Luminance(b));
+  const double darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+         std::abs(a.blue() - b.blue());
+}
+
+// The strongest contrast any pixel in the area makes with the background: that of the text's
+// own colour where a glyph's stem covers whole pixels.
+double InkContrast(const QImage& shot, const QRect& area, const QColor& background) {
+  double best = 1.0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      best = std::max(best, Contrast(shot.pixelColor(x, y), background));
+    }
+  }
+  return best;
+}
+
+// The colour most pixels of the area have.
+QColor CommonColour(const QImage& shot, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      ++counts[shot.pixel(x, y)];
+    }
+  }
+  const auto most =
+      std::max_element(counts.begin(), counts.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  return QColor::fromRgb(most->first);
+}
+
+std::string Describe(const QColor& colour) {
+  return colour.name().toStdString();
+}
+
+class LookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  // The window as it is painted, in the screen's own pixels.
+  QImage Shot() const { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  // A rectangle of a control, in the pixels of a shot: the smallest that covers it.
+  QRect InShot(const QWidget* control, const QRect& rect) const {
+    const double ratio = window->devicePixelRatioF();
+    const QPoint origin = control->mapTo(window.get(), rect.topLeft());
+    const QRectF scaled(QPointF(origin) * ratio, QSizeF(rect.size()) * ratio);
+    return scaled.toAlignedRect().intersected(QRect(QPoint(0, 0), Shot().size()));
+  }
+
+  // A point of a control, in the pixels of a shot.
+  QPoint InShot(const QWidget* control, QPoint point) const {
+    const double ratio = window->devicePixelRatioF();
+    const QPointF centre =
+        (QPointF(control->mapTo(window.get(), point)) + QPointF(0.5, 0.5)) * ratio;
+    return {static_cast<int>(centre.x()), static_cast<int>(centre.y())};
+  }
+
+  // Where a painter button draws its caption, or its round mark.
+  QRect ButtonPart(const QRadioButton* button, QStyle::SubElement part) const {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return InShot(button, button->style()->subElementRect(part, &option, button));
+  }
+
+  QRect FrameCaption() const {
+    const QGroupBox* frame = window->Frame1();
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return InShot(frame, frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxLabel, frame));
+  }
+
+  std::unique_ptr<MainWindow> window;
+};
+
+// The environment gave the theme the test asks for; otherwise the dark runs would prove nothing.
+TEST_F(LookTest, TheDesktopThemeIsTheOneAskedFor) {
+  const bool dark_asked = qEnvironmentVariableIsSet("KARTINI_EXPECT_DARK_THEME");
+  const QColor base = QApplication::palette().color(QPalette::Base);
+  EXPECT_EQ(base.lightness() < 128, dark_asked) << "the platform's field colour " << Describe(base);
+}
+
+// Each button stands 16 pixels below the one above but is 19 tall: none may erase the lowest
+// pixels of the caption above it. Every pixel of ink of a caption drawn with the other buttons
+// hidden is there, as it was, with all of them shown.
+TEST_F(LookTest, EveryPainterCaptionIsDrawnWhole) {
+  const QImage together = Shot();
+  for (int k = 0; k < kPainters; ++k) {
+    for (int other = 0; other < kPainters; ++other) {
+      window->Option1(other)->setVisible(other == k);
+    }
+    const QImage alone = Shot();
+    for (int other = 0; other < kPainters; ++other) {
+      window->Option1(other)->setVisible(true);
+    }
+    const QRect caption = ButtonPart(window->Option1(k), QStyle::SE_RadioButtonContents);
+    int ink = 0;
+    int lost = 0;
+    QPoint first_lost;
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+      for (int x = caption.left(); x <= caption.right(); ++x) {
+        const QColor drawn = alone.pixelColor(x, y);
+        if (Distance(drawn, kPainterColour) < 120) {
+          continue;
+        }
+        ++ink;
+        if (Distance(together.pixelColor(x, y), drawn) > 60) {
+          if (lost++ == 0) {
+            first_lost = QPoint(x, y);
+          }
+        }
+      }
+    }
+    EXPECT_GT(ink, 20) << "no caption found on button " << k;
+    EXPECT_EQ(lost, 0) << "button " << k << " (" << window->Option1(k)->text().toStdString()
+                       << ") loses " << lost << " of " << ink << " ink pixels, the first at "
+                       << first_lost.x() << "," << first_lost.y();
+  }
+}
+
+// The colours of the table reach the screen exactly, beside the captions.
+TEST_F(LookTest, TheTablesColoursReachTheScreen) {
+  const QImage shot = Shot();
+  struct Sample {
+    std::string where;
+    const QWidget* control;
+    QPoint point;
+    QColor colour;
+  };
+  std::vector<Sample> samples = {
+      {"window, top right", window.get(), {455, 10}, kWindowColour},
+      {"window, bottom left", window.get(), {3, 318}, kWindowColour},
+      {"Label1(0), left end", window->Label1(0), {3, 3}, kLabelColour},
+      {"Label1(1), right end", window->Label1(1), {221, 21}, kLabelColour},
+      {"Frame1, right of the buttons", window->Frame1(), {204, 150}, kWindowColour},
+  };
+  for (int k = 0; k < kPainters; ++k) {
+    // The right end of each button, in its upper 16 pixels and in the 3 it shares with the
+    // next one.
+    samples.push_back(
+        {"Option1(" + std::to_string(k) + ")", window->Option1(k), {188, 8}, kPainterColour});
+    samples.push_back({"Option1(" + std::to_string(k) + "), lowest rows",
+                       window->Option1(k),
+                       {190, 17},
+                       kPainterColour});
+  }
+  for (const Sample& sample : samples) {
+    const QPoint at = InShot(sample.control, sample.point);
+    EXPECT_EQ(Describe(shot.pixelColor(at)), Describe(sample.colour))
+        << sample.where << " at " << at.x() << "," << at.y();
+  }
+}
+
+// Text on the colours the table fixes stands out from them as readable text must (4.5:1), in
+// any desktop theme.
+TEST_F(LookTest, EveryCaptionOnAFixedColourIsReadable) {
+  const QImage shot = Shot();
+  for (const QLabel* label : {window->Label1(0), window->Label1(1)}) {
+    const double contrast = InkContrast(shot, InShot(label, label->rect()), kLabelColour);
+    EXPECT_GE(contrast, 4.5) << label->text().toStdString();
+  }
+  EXPECT_GE(InkContrast(shot, FrameCaption(), kWindowColour), 4.5) << "the frame's caption";
+  for (int k = 0; k < kPainters; ++k) {
+    const QRadioButton* button = window->Option1(k);
+    const double contrast =
+        InkContrast(shot, ButtonPart(button, QStyle::SE_RadioButtonContents), kPainterColour);
+    EXPECT_GE(contrast, 4.5) << button->text().toStdString();
+  }
+}
+
+// The list and the text box take the platform's colours, text and field together.
+TEST_F(LookTest, TheListAndTheTextBoxAreReadable) {
+  const QImage shot = Shot();
+  const QListWidget* list = window->List1(0);
+  const QRect first_title = InShot(list->viewport(), list->visualItemRect(list->item(0)));
+  const QColor list_field = CommonColour(shot, first_title);
+  EXPECT_GE(InkContrast(shot, first_title, list_field), 4.5)
+      << "list field " << Describe(list_field);
+
+  const QPlainTextEdit* box = window->Text1(0);
+  const QRect lines = InShot(box->viewport(), box->viewport()->rect());
+  const QColor box_field = CommonColour(shot, lines);
+  EXPECT_GE(InkContrast(shot, lines, box_field), 4.5) << "text box field " << Describe(box_field);
+}
+
+// The mark of the chosen painter shows: the middle of its round mark differs plainly (3:1, as
+// for any visible part of a control) from that of a button that is not chosen.
+TEST_F(LookTest, TheChosenPaintersMarkIsVisible) {
+  window->Option1(3)->click();
+  ASSERT_TRUE(window->Option1(3)->isChecked());
+  const QImage shot = Shot();
+  const QPoint chosen = ButtonPart(window->Option1(3), QStyle::SE_RadioButtonIndicator).center();
+  const QPoint other = ButtonPart(window->Option1(5), QStyle::SE_RadioButtonIndicator).center();
+  const QColor mark = shot.pixelColor(chosen);
+  const QColor empty = shot.pixelColor(other);
+  EXPECT_GE(Contrast(mark, empty), 3.0) << Describe(mark) << " on " << Describe(empty);
+  // The mark's surroundings: the mark's ring and field against the painter colour.
+  EXPECT_GE(InkContrast(shot, ButtonPart(window->Option1(5), QStyle::SE_RadioButtonIndicator),
+                        kPainterColour),
+            3.0);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The rules every main window keeps, written once and run against each toolkit's window through a
+// small adapter. What the selection logic relies on from CatalogueView comes first; then what the
+// window promises its user beyond that.
+//
+// An adapter owns one window, created fresh for each test and ready for input, and offers:
+//   browser::CatalogueView& View();                     the window, as the logic sees it
+//   const browser::SelectionState& State() const;       the window's three fields
+//   int ChosenPainter() const;                          the button that shows the mark, or
+//                                                       kNoPainter, or kSeveralPainters
+//   bool TitleInView(int position) const;               the title shows whole in the list
+//   void DeliverPendingEvents();                        runs every event the toolkit has queued
+//   void UserClicksPainter(int number);                 a user's click on that button
+//   void UserClicksTitle(int position);                 a user's click on that title
+//   bool OutputHasVerticalScrollBar() const;            Text1(0) shows a vertical scroll bar
+//   std::optional<InkMargins> LabelInkMargins(int index) const;
+//                                                       blank columns left and right of
+//                                                       Label1(index)'s text as drawn; nothing
+//                                                       when no text was drawn
+//
+// Instantiate in one source file of the toolkit's test program:
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Qt, CatalogueViewContract, QtWindowAdapter);
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Qt, MainWindowPromises, QtWindowAdapter);
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "browser/catalogue_view.h"
+#include "browser/painting_browser.h"
+#include "catalogue/catalogue.h"
+#include "tests/support/expected_results.h"
+
+namespace kartini::testing {
+
+inline constexpr int kNoPainter = -1;
+inline constexpr int kSeveralPainters = -2;
+
+struct InkMargins {
+  int left;
+  int right;
+};
+
+// What a test can see of the window at one moment.
+struct Observed {
+  std::string output;
+  int selected;
+  int chosen;
+  int selected_painting;
+  int selected_painter;
+  int sync_guard;
+  bool operator==(const Observed&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Observed& seen) {
+  return out << "{selected " << seen.selected << ", chosen " << seen.chosen << ", SelectedPainting "
+             << seen.selected_painting << ", SelectedPainter " << seen.selected_painter
+             << ", SyncGuard " << seen.sync_guard << ", text:\n"
+             << seen.output << "}";
+}
+
+template <typename Adapter>
+Observed Observe(const Adapter& adapter, const browser::CatalogueView& view) {
+  return {view.OutputText(),
+          view.SelectedPosition(),
+          adapter.ChosenPainter(),
+          adapter.State().SelectedPainting,
+          adapter.State().SelectedPainter,
+          adapter.State().SyncGuard};
+}
+
+template <typename Adapter>
+class CatalogueViewContract : public ::testing::Test {
+ protected:
+  browser::CatalogueView& View() { return adapter_.View(); }
+  Observed Now() { return Observe(adapter_, adapter_.View()); }
+
+  Adapter adapter_;
+};
+
+TYPED_TEST_SUITE_P(CatalogueViewContract);
+
+TYPED_TEST_P(CatalogueViewContract, CountsTitlesNumbersAndCaptionsAreTheCatalogues) {
+  browser::CatalogueView& view = this->View();
+  ASSERT_EQ(view.PaintingCount(), static_cast<std::int16_t>(catalogue::kPaintingCount));
+  for (std::size_t position = 0; position < catalogue::kPaintingCount; ++position) {
+    const auto at = static_cast<std::int16_t>(position);
+    EXPECT_EQ(view.PaintingTitle(at), catalogue::kPaintings[position].title) << position;
+    EXPECT_EQ(view.PainterNumberText(at), catalogue::kPaintings[position].painter_number)
+        << position;
+  }
+  for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
+    EXPECT_EQ(view.PainterCaption(static_cast<int>(number)), catalogue::kPainterCaptions[number])
+        << number;
+  }
+  EXPECT_EQ(view.PainterCaption(2), "Винсент ван Гог ") << "the trailing blank was lost";
+}
+
+TYPED_TEST_P(CatalogueViewContract, OutputTextGivesBackExactlyWhatWasWritten) {
+  const std::vector<std::string> texts = {
+      kGoyaResult,
+      "Избран художник: Винсент ван Гог \r\nКартини:\r\n",  // a blank before CR LF
+      "Ла Гулю в \"Мулен Руж\"\r\n",                        // inner quotes
+      "  blanks before and after  \r\n\r\n",                // an empty line at the end
+      "no line end",
+      "",
+  };
+  for (const std::string& text : texts) {
+    this->View().SetOutputText(text);
+    EXPECT_EQ(this->View().OutputText(), text);
+  }
+}
+
+TYPED_TEST_P(CatalogueViewContract, SelectPositionRaisesTheListClickBeforeItReturns) {
+  this->View().SelectPosition(37);  // Мона Лиза, by Leonardo (button 10)
+
+  // Only the painting reaction, run inside the call, can have written this by now.
+  EXPECT_EQ(this->View().OutputText(), kLeonardoResult);
+  EXPECT_EQ(this->adapter_.ChosenPainter(), 10);
+  EXPECT_EQ(this->View().SelectedPosition(), 37);
+  EXPECT_EQ(this->adapter_.State().SelectedPainting, 63);
+  EXPECT_EQ(this->adapter_.State().SyncGuard, 0);
+
+  this->View().SelectPosition(41);  // the only painting of Иван Шишкин (button 6)
+  EXPECT_EQ(this->View().OutputText(), kShishkinResult);
+  EXPECT_EQ(this->adapter_.ChosenPainter(), 6);
+}
+
+TYPED_TEST_P(CatalogueViewContract, SelectPositionOfTheSelectedTitleRaisesNothing) {
+  this->View().SelectPosition(37);
+  this->adapter_.DeliverPendingEvents();
+  this->View().SetOutputText("marker\r\n");
+  const Observed before = this->Now();
+
+  this->View().SelectPosition(37);
+  this->adapter_.DeliverPendingEvents();
+  EXPECT_EQ(this->Now(), before);
+}
+
+TYPED_TEST_P(CatalogueViewContract, SelectPositionScrollsTheTitleIntoView) {
+  // Each position lies outside the part of the list that the one before leaves in view.
+  for (const int position : {69, 0, 45, 12, 69}) {
+    this->View().SelectPosition(static_cast<std::int16_t>(position));
+    EXPECT_TRUE(this->adapter_.TitleInView(position)) << position;
+  }
+}
+
+TYPED_TEST_P(CatalogueViewContract, ChoosePainterMarksOneButtonOnly) {
+  for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+    this->View().ChoosePainter(number);
+    EXPECT_EQ(this->adapter_.ChosenPainter(), number);
+  }
+}
+
+// Whether ChoosePainter raises the button's click is the toolkit's affair; when it does, the
+// click has run by the time the call returns, and nothing follows later.
+TYPED_TEST_P(CatalogueViewContract, ChoosePainterRaisesItsClickInsideTheCallOrNotAtAll) {
+  this->View().ChoosePainter(3);
+  const Observed on_return = this->Now();
+  this->adapter_.DeliverPendingEvents();
+  EXPECT_EQ(this->Now(), on_return);
+  EXPECT_EQ(on_return.chosen, 3);
+}
+
+// The road the logic depends on: a title chosen, its painter's button chosen from inside the
+// list's click. A painter click that came later would move the list off the title.
+TYPED_TEST_P(CatalogueViewContract, TheTitleStaysSelectedOnceEveryEventIsDelivered) {
+  this->View().SelectPosition(37);
+  const Observed on_return = this->Now();
+  this->adapter_.DeliverPendingEvents();
+  EXPECT_EQ(this->Now(), on_return);
+  EXPECT_EQ(on_return.selected, 37);
+  EXPECT_EQ(on_return.output, kLeonardoResult);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(CatalogueViewContract, CountsTitlesNumbersAndCaptionsAreTheCatalogues,
+                            OutputTextGivesBackExactlyWhatWasWritten,
+                            SelectPositionRaisesTheListClickBeforeItReturns,
+                            SelectPositionOfTheSelectedTitleRaisesNothing,
+                            SelectPositionScrollsTheTitleIntoView, ChoosePainterMarksOneButtonOnly,
+                            ChoosePainterRaisesItsClickInsideTheCallOrNotAtAll,
+                            TheTitleStaysSelectedOnceEveryEventIsDelivered);
+
+template <typename Adapter>
+class MainWindowPromises : public CatalogueViewContract<Adapter> {};
+
+TYPED_TEST_SUITE_P(MainWindowPromises);
+
+// Clicking the button that is already chosen is no new choice: after a title click the list
+// stays on the clicked title, rather than jumping to the painter's last painting.
+TYPED_TEST_P(MainWindowPromises, ClickingTheChosenPainterAfterATitleClickKeepsTheTitle) {
+  this->adapter_.UserClicksPainter(15);
+  this->adapter_.UserClicksTitle(37);  // Мона Лиза: button 10 becomes the chosen one
+  this->adapter_.DeliverPendingEvents();
+  ASSERT_EQ(this->adapter_.ChosenPainter(), 10);
+
+  this->adapter_.UserClicksPainter(10);
+  this->adapter_.DeliverPendingEvents();
+  EXPECT_EQ(this->View().SelectedPosition(), 37) << "the list jumped off the clicked title";
+  EXPECT_EQ(this->View().OutputText(), kLeonardoResult);
+  EXPECT_EQ(this->adapter_.ChosenPainter(), 10);
+}
+
+TYPED_TEST_P(MainWindowPromises, TheTextBoxKeepsItsVerticalScrollBarForAShortResult) {
+  EXPECT_TRUE(this->adapter_.OutputHasVerticalScrollBar()) << "with the assignment statement";
+  this->adapter_.UserClicksPainter(6);  // three lines, far less than the box holds
+  this->adapter_.DeliverPendingEvents();
+  ASSERT_EQ(this->View().OutputText(), kShishkinResult);
+  EXPECT_TRUE(this->adapter_.OutputHasVerticalScrollBar()) << "with a short result";
+}
+
+TYPED_TEST_P(MainWindowPromises, TheLabelsAreDrawnCentred) {
+  for (const int index : {0, 1}) {
+    const std::optional<InkMargins> margins = this->adapter_.LabelInkMargins(index);
+    ASSERT_TRUE(margins.has_value()) << "Label1(" << index << ") shows no text";
+    // Both captions are far narrower than their labels. A face's glyphs may stand a little off
+    // the advance widths that centring measures, so the two blanks match only nearly.
+    const int tolerance = std::max(3, (margins->left + margins->right) / 5);
+    EXPECT_GT(margins->left, 20) << "Label1(" << index << ")";
+    EXPECT_NEAR(margins->left, margins->right, tolerance)
+        << "Label1(" << index << ") blanks " << margins->left << " and " << margins->right;
+  }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(MainWindowPromises,
+                            ClickingTheChosenPainterAfterATitleClickKeepsTheTitle,
+                            TheTextBoxKeepsItsVerticalScrollBarForAShortResult,
+                            TheLabelsAreDrawnCentred);
+
+}  // namespace kartini::testing

@@ -1,0 +1,161 @@
+// What a user of a classic desktop expects of the window beyond the selection logic: arrows that
+// move around the painter group as on Windows, long titles readable in a tooltip, the toolkit's
+// own words in Bulgarian, and a locked text box that no input method can write into.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "tests/window/window_driver.h"
+#include "window/qt/list_box.h"
+#include "window/qt/main_window.h"
+
+namespace kartini::window {
+namespace {
+
+constexpr int kPainters = static_cast<int>(kartini::catalogue::kPainterCount);
+
+using testing::FocusedWidget;
+using testing::PressKey;
+
+class DesktopConventionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  int Chosen() const {
+    for (int k = 0; k < kPainters; ++k) {
+      if (window->Option1(k)->isChecked()) {
+        return k;
+      }
+    }
+    return -1;
+  }
+
+  int Focused() const {
+    for (int k = 0; k < kPainters; ++k) {
+      if (FocusedWidget() == window->Option1(k)) {
+        return k;
+      }
+    }
+    return -1;
+  }
+
+  // The tooltip the list shows when the pointer rests on title `position`, or "" for none.
+  QString TooltipOver(int position) const {
+    ListBox* list = window->List1(0);
+    QListWidgetItem* item = list->item(position);
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+
+  std::unique_ptr<MainWindow> window;
+};
+
+// All four arrows move the choice, and the group wraps around at both ends, as an option group
+// does on Windows.
+TEST_F(DesktopConventionsTest, AllFourArrowsMoveTheChoiceAroundThePainterGroup) {
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), 0);
+  ASSERT_EQ(Chosen(), -1);
+  struct Step {
+    Qt::Key key;
+    int chosen;
+  };
+  const std::vector<Step> steps = {
+      {Qt::Key_Down, 1},  {Qt::Key_Right, 2}, {Qt::Key_Left, 1},  {Qt::Key_Up, 0},
+      {Qt::Key_Up, 15},   {Qt::Key_Down, 0},  {Qt::Key_Left, 15}, {Qt::Key_Right, 0},
+      {Qt::Key_Right, 1}, {Qt::Key_End, 1},
+  };
+  for (const Step& step : steps) {
+    PressKey(step.key);
+    EXPECT_EQ(Chosen(), step.chosen) << "after key " << QTest::toString(step.key);
+    EXPECT_EQ(Focused(), step.chosen) << "after key " << QTest::toString(step.key);
+    EXPECT_EQ(window->SelectionState().SelectedPainter, step.chosen);
+  }
+}
+
+// The titles the list ends with "…" show in full when the pointer rests on them; the others,
+// which show in full already, bring no tooltip.
+TEST_F(DesktopConventionsTest, LongTitlesShowInFullInATooltip) {
+  ListBox* list = window->List1(0);
+  int long_titles = 0;
+  for (int position = 0; position < list->count(); ++position) {
+    const QString title = list->item(position)->text();
+    const QString tooltip = TooltipOver(position);
+    const int width = list->fontMetrics().horizontalAdvance(title);
+    const int room = list->visualItemRect(list->item(position)).width();
+    if (width > room) {
+      ++long_titles;
+      EXPECT_EQ(tooltip, title) << "title " << position;
+      // A tooltip fades out a moment after it is hidden.
+      QToolTip::hideText();
+      EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    } else if (width + 10 < room) {  // clear of the item's margins
+      EXPECT_TRUE(tooltip.isEmpty()) << "title " << position << ": " << tooltip.toStdString();
+    }
+  }
+  // At least "Запорожци пишат писмо на турския султан", "Пейзаж от околностите на Дюселдорф",
+  // "Портрет на херцог Лерма на кон", "Прощаване на Пушкин с морето", "Раждането на дофина във
+  // Фонтенбло" and "Св. Анна с мадоната и младенеца".
+  EXPECT_GE(long_titles, 6);
+}
+
+// The text box's context menu speaks Bulgarian, as the rest of the window does: no Latin word
+// before the shortcut, which keeps its key names.
+TEST_F(DesktopConventionsTest, TheTextBoxContextMenuSpeaksBulgarian) {
+  const std::unique_ptr<QMenu> menu(window->Text1(0)->createStandardContextMenu());
+  ASSERT_NE(menu, nullptr);
+  const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+  int words = 0;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) {
+      continue;
+    }
+    const QString words_shown = action->text().section(QChar('\t'), 0, 0);
+    ++words;
+    EXPECT_FALSE(words_shown.contains(latin)) << words_shown.toStdString();
+    EXPECT_FALSE(words_shown.isEmpty());
+  }
+  EXPECT_GE(words, 2);  // at least Copy and Select All
+}
+
+// A dead key's or a compose sequence's character comes as an input method's commit; the locked
+// box neither asks for one nor takes it.
+TEST_F(DesktopConventionsTest, NoInputMethodWritesIntoTheTextBox) {
+  QPlainTextEdit* box = window->Text1(0);
+  box->setFocus();
+  const QString before = box->toPlainText();
+  EXPECT_FALSE(box->inputMethodQuery(Qt::ImEnabled).toBool());
+  EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
+
+  QInputMethodEvent composing(QStringLiteral("´"), {});
+  QApplication::sendEvent(box, &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(QStringLiteral("é"));
+  QApplication::sendEvent(box, &committed);
+  box->paste();
+
+  EXPECT_EQ(box->toPlainText(), before);
+}
+
+}  // namespace
+}  // namespace kartini::window

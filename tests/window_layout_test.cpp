@@ -1,0 +1,92 @@
+// The window table's toolkit-independent logic, which both windows build on: the order of
+// creation and of Tab, where each control stands in the window, and what each list or text box
+// holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "window/window_layout.h"
+
+namespace kartini::window {
+namespace {
+
+std::string Named(const ControlSpec& control) {
+  static const char* const kNames[] = {"Label1", "Frame1", "Option1", "List1", "Text1"};
+  return std::string(kNames[static_cast<int>(control.name)]) + "(" + std::to_string(control.index) +
+         ")";
+}
+
+std::vector<std::string> Names(const std::vector<const ControlSpec*>& controls) {
+  std::vector<std::string> names;
+  for (const ControlSpec* control : controls) {
+    names.push_back(Named(*control));
+  }
+  return names;
+}
+
+TEST(WindowLayout, TabGoesFromTheTextBoxToThePainterGroupAndOnToTheList) {
+  EXPECT_EQ(Names(TabStops()), (std::vector<std::string>{"Text1(0)", "Option1(0)", "List1(0)"}));
+}
+
+TEST(WindowLayout, ControlsAreCreatedInTabOrderWithThePainterGroupTogether) {
+  const std::vector<std::string> expected = {
+      "Text1(0)",    "Text1(1)",    "Label1(0)",   "Frame1(0)",   "Option1(0)",  "Option1(1)",
+      "Option1(2)",  "Option1(3)",  "Option1(4)",  "Option1(5)",  "Option1(6)",  "Option1(7)",
+      "Option1(8)",  "Option1(9)",  "Option1(10)", "Option1(11)", "Option1(12)", "Option1(13)",
+      "Option1(14)", "Option1(15)", "List1(0)",    "List1(1)",    "Label1(1)"};
+  EXPECT_EQ(Names(CreationOrder()), expected);
+}
+
+struct PlacedInWindow {
+  ControlName name;
+  int index;
+  double dots_per_inch;
+  PixelRect rect;
+};
+
+TEST(WindowLayout, AControlInTheFrameStandsAtTheFramesPlacePlusItsOwn) {
+  const std::vector<PlacedInWindow> cases = {
+      {ControlName::kOption1, 0, 96, {16, 48, 193, 19}},
+      {ControlName::kOption1, 15, 96, {16, 288, 193, 19}},
+      {ControlName::kOption1, 15, 144, {24, 432, 290, 29}},
+      {ControlName::kFrame1, 0, 96, {8, 24, 209, 289}},
+      {ControlName::kList1, 0, 96, {224, 64, 225, 232}},
+  };
+  for (const PlacedInWindow& placed : cases) {
+    const ControlSpec* control = FindControl(placed.name, placed.index);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(RectInWindow(*control, placed.dots_per_inch), placed.rect)
+        << Named(*control) << " at " << placed.dots_per_inch << " dpi";
+  }
+}
+
+TEST(WindowLayout, OnlyTheTwoListsHoldItems) {
+  const std::vector<std::string_view> titles = ListItems(Content::kPaintingTitles);
+  const std::vector<std::string_view> numbers = ListItems(Content::kPainterNumbers);
+  ASSERT_EQ(titles.size(), catalogue::kPaintingCount);
+  ASSERT_EQ(numbers.size(), catalogue::kPaintingCount);
+  EXPECT_EQ(titles[37], "Мона Лиза");
+  EXPECT_EQ(numbers[37], "10");
+  for (const Content other : {Content::kNone, Content::kAssignmentStatement, Content::kQuotation}) {
+    EXPECT_TRUE(ListItems(other).empty()) << static_cast<int>(other);
+  }
+}
+
+TEST(WindowLayout, OnlyTheTwoTextBoxesHoldText) {
+  EXPECT_EQ(BoxText(Content::kAssignmentStatement), AssignmentStatement());
+  EXPECT_EQ(BoxText(Content::kQuotation), Quotation());
+  for (const Content other : {Content::kNone, Content::kPaintingTitles, Content::kPainterNumbers}) {
+    EXPECT_EQ(BoxText(other), "") << static_cast<int>(other);
+  }
+}
+
+TEST(WindowLayout, JoinLinesEndsEveryLineWithCrLf) {
+  const std::vector<std::string_view> lines = {"first ", "", "\"third\""};
+  EXPECT_EQ(JoinLines(lines), "first \r\n\r\n\"third\"\r\n");
+  EXPECT_EQ(JoinLines({}), "");
+}
+
+}  // namespace
+}  // namespace kartini::window

@@ -1,0 +1,24 @@
+#include "window/qt/accessibility/accessibility_factory.h"
+
+#include <QObject>
+
+#include "window/qt/accessibility/accessible_announcer.h"
+#include "window/qt/accessibility/accessible_list_box.h"
+#include "window/qt/accessibility/announcer.h"
+#include "window/qt/list_box.h"
+
+namespace kartini::window {
+
+// Asked with the class names of an object from its own class upwards; the program's classes are
+// asked for first, before the toolkit's factory would answer for QListWidget or QWidget.
+QAccessibleInterface* AccessibleControl(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(ListBox::staticMetaObject.className())) {
+    return new AccessibleListBox(static_cast<ListBox*>(object));
+  }
+  if (class_name == QLatin1String(Announcer::staticMetaObject.className())) {
+    return new AccessibleAnnouncer(static_cast<Announcer*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace kartini::window
