@@ -57,43 +57,45 @@ bool ListBox::Fits(const QModelIndex& index) const {
   const QString text = index.data(Qt::DisplayRole).toString();
   const int room = visualRect(index).width() - 2 * margin;
   return fontMetrics().elidedText(text, Qt::ElideRight, room) == text;
-  void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    // QListView's version adds only a focus report for the new current item, sent whether or not
-    // the list has the focus; a screen reader would follow it into the list while the keyboard
-    // stays on a painter button. The item view's own bookkeeping is all that is kept of it.
-    QAbstractItemView::currentChanged(current, previous);
-    if (hasFocus() && !taking_focus_) {
-      ReportCurrentItemFocused();
-    }
-  }
+}
 
-  void ListBox::focusInEvent(QFocusEvent * event) {
-    taking_focus_ = true;
-    QListWidget::focusInEvent(event);
-    taking_focus_ = false;
-    reported_row_ = -1;
-    // The toolkit reports the list's focus when this handler has returned; the current title's
-    // comes after it. A click that changes the current title reports it itself.
-    QMetaObject::invokeMethod(this, &ListBox::reportCurrentItemIfNotYet, Qt::QueuedConnection);
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // QListView's version adds only a focus report for the new current item, sent whether or not
+  // the list has the focus; a screen reader would follow it into the list while the keyboard
+  // stays on a painter button. The item view's own bookkeeping is all that is kept of it.
+  QAbstractItemView::currentChanged(current, previous);
+  if (hasFocus() && !taking_focus_) {
+    ReportCurrentItemFocused();
   }
+}
 
-  void ListBox::reportCurrentItemIfNotYet() {
-    if (hasFocus() && currentIndex().isValid() && currentIndex().row() != reported_row_) {
-      ReportCurrentItemFocused();
-    }
-  }
+void ListBox::focusInEvent(QFocusEvent* event) {
+  taking_focus_ = true;
+  QListWidget::focusInEvent(event);
+  taking_focus_ = false;
+  reported_row_ = -1;
+  // The toolkit reports the list's focus when this handler has returned; the current title's
+  // comes after it. A click that changes the current title reports it itself.
+  QMetaObject::invokeMethod(this, &ListBox::reportCurrentItemIfNotYet, Qt::QueuedConnection);
+}
 
-  void ListBox::ReportCurrentItemFocused() {
-    const QModelIndex current = currentIndex();
-    if (!current.isValid()) {
-      return;
-    }
-    reported_row_ = current.row();
-    if (QAccessible::isActive()) {
-      QAccessibleEvent event(this, QAccessible::Focus);
-      event.setChild(current.row());
-      QAccessible::updateAccessibility(&event);
-    }
+void ListBox::reportCurrentItemIfNotYet() {
+  if (hasFocus() && currentIndex().isValid() && currentIndex().row() != reported_row_) {
+    ReportCurrentItemFocused();
   }
+}
+
+void ListBox::ReportCurrentItemFocused() {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) {
+    return;
+  }
+  reported_row_ = current.row();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
+  }
+}
 
 }  // namespace kartini::window
