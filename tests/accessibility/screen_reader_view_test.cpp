@@ -193,6 +193,27 @@ TEST_F(ScreenReaderView, TitlesKnowTheirPlaceInTheList) {
   EXPECT_EQ(list->childAt(first.center().x(), first.center().y()), list->child(0));
 }
 
+TEST_F(ScreenReaderView, TheListsSelectionCanBeReadAndMovedAsATablesRows) {
+  QAccessibleTableInterface* table = Accessible(List())->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), static_cast<int>(catalogue::kPaintingCount));
+  EXPECT_EQ(table->columnCount(), 1);
+  EXPECT_EQ(table->selectedRows(), QList<int>{});
+
+  // A screen reader's "select this row" acts as a click on the title would.
+  const int mona_lisa = PositionOf("Мона Лиза");
+  EXPECT_TRUE(table->selectRow(mona_lisa));
+  EXPECT_EQ(table->selectedRows(), QList<int>{mona_lisa});
+  EXPECT_TRUE(table->isRowSelected(mona_lisa));
+  EXPECT_EQ(table->cellAt(mona_lisa, 0), Item(mona_lisa));
+  EXPECT_EQ(table->cellAt(mona_lisa, 1), nullptr);
+  EXPECT_EQ(Announced(kLeonardoSpoken), kLeonardoSpoken);
+  // A list box keeps its selection once made.
+  EXPECT_FALSE(table->unselectRow(mona_lisa));
+  EXPECT_EQ(table->selectedRows(), QList<int>{mona_lisa});
+  EXPECT_FALSE(table->selectRow(static_cast<int>(catalogue::kPaintingCount)));
+}
+
 TEST_F(ScreenReaderView, PainterButtonsAreTheGroupsOnlyMembersInOrder) {
   // A screen reader counts a button's place among its group's children: "3 of 16".
   QAccessibleInterface* group = Accessible(window_->Frame1());
