@@ -200,8 +200,9 @@ TEST_F(ScreenReaderView, TheListsSelectionCanBeReadAndMovedAsATablesRows) {
   EXPECT_EQ(table->columnCount(), 1);
   EXPECT_EQ(table->selectedRows(), QList<int>{});
 
-  // A screen reader's "select this row" acts as a click on the title would.
+  // A screen reader's "select this row" acts as a click on the title would: one title selected.
   const int mona_lisa = PositionOf("Мона Лиза");
+  EXPECT_TRUE(table->selectRow(PositionOf("Голата маха")));
   EXPECT_TRUE(table->selectRow(mona_lisa));
   EXPECT_EQ(table->selectedRows(), QList<int>{mona_lisa});
   EXPECT_TRUE(table->isRowSelected(mona_lisa));
