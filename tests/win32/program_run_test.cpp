@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 
 #include "tests/win32/eventually.h"
 #include "window/win32/control_ids.h"
@@ -86,17 +84,15 @@ std::string MessageOf(HWND box) {
   return message;
 }
 
-TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
-  RefusedWindowClass refused;
-  ASSERT_TRUE(refused.Registered());
-
-  // Meanwhile another thread waits for the message box, reads it and closes it. Should none come
-  // in time, it ends the run's message loop, so that a program that waits fails here instead of
-  // hanging.
-  const DWORD run_thread = GetCurrentThreadId();
+// Waits for the message box, reads it and closes it. Should none come in time, it ends the run's
+// message loop, so that a program that waits fails the test instead of hanging.
+struct MessageBoxWatch {
+  DWORD run_thread = GetCurrentThreadId();
+  bool box_seen = false;
   std::string message;
-  std::atomic<bool> box_seen = false;
-  std::thread watcher([&] {
+
+  static DWORD WINAPI Run(void* watch_pointer) {
+    auto* watch = static_cast<MessageBoxWatch*>(watch_pointer);
     FoundBox found;
     found.title = ToWide(WindowTitle());
     if (testing::Eventually(
@@ -105,18 +101,30 @@ TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
               return found.box != nullptr;
             },
             10000)) {
-      box_seen = true;
-      message = MessageOf(found.box);
+      watch->box_seen = true;
+      watch->message = MessageOf(found.box);
       PostMessageW(found.box, WM_COMMAND, IDOK, 0);
     } else {
-      PostThreadMessageW(run_thread, WM_QUIT, 7, 0);
+      PostThreadMessageW(watch->run_thread, WM_QUIT, 7, 0);
     }
-  });
-  const int exit_code = RunProgram(RefusedWindowClass::Instance(), SW_SHOWNORMAL);
-  watcher.join();
+    return 0;
+  }
+};
 
-  EXPECT_TRUE(box_seen) << "no message box said that the window could not be created";
-  EXPECT_EQ(message.rfind("Прозорецът на програмата не може да бъде създаден.", 0), 0u) << message;
+TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
+  RefusedWindowClass refused;
+  ASSERT_TRUE(refused.Registered());
+
+  MessageBoxWatch watch;
+  HANDLE watcher = CreateThread(nullptr, 0, &MessageBoxWatch::Run, &watch, 0, nullptr);
+  ASSERT_NE(watcher, nullptr);
+  const int exit_code = RunProgram(RefusedWindowClass::Instance(), SW_SHOWNORMAL);
+  WaitForSingleObject(watcher, INFINITE);  // the watch ends within its own deadline
+  CloseHandle(watcher);
+
+  EXPECT_TRUE(watch.box_seen) << "no message box said that the window could not be created";
+  EXPECT_EQ(watch.message.rfind("Прозорецът на програмата не може да бъде създаден.", 0), 0u)
+      << watch.message;
   EXPECT_EQ(exit_code, 1);
 }
 
