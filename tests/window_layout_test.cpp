@@ -30,7 +30,8 @@ TEST(WindowLayout, TabGoesFromTheTextBoxToThePainterGroupAndOnToTheList) {
   EXPECT_EQ(Names(TabStops()), (std::vector<std::string>{"Text1(0)", "Option1(0)", "List1(0)"}));
 }
 
-// Label1(1), whose caption names the painting list, comes just before the list.
+// In tab order, with the painter group together and the label that names the painting list just
+// before it.
 TEST(WindowLayout, ControlsAreCreatedInTabOrderWithThePainterGroupTogether) {
   const std::vector<std::string> expected = {
       "Text1(0)",    "Text1(1)",    "Label1(0)",   "Frame1(0)",   "Option1(0)",  "Option1(1)",

@@ -237,9 +237,10 @@ TEST_F(KeyboardOnly, TabVisitsTheTextBoxThePainterGroupAndTheList) {
 }
 
 TEST_F(KeyboardOnly, ChoosesAPainterAndComesBackToTheChosenOne) {
+  // As in a Windows option group, an arrow chooses the button it moves to.
   Press({{Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
-         {Qt::Key_Down, Qt::NoModifier, "painter 1", -1},
-         {Qt::Key_Down, Qt::NoModifier, "painter 2", -1},
+         {Qt::Key_Down, Qt::NoModifier, "painter 1", 1},
+         {Qt::Key_Down, Qt::NoModifier, "painter 2", 2},
          {Qt::Key_Space, Qt::NoModifier, "painter 2", 2},
          {Qt::Key_Down, Qt::NoModifier, "painter 3", 3},
          {Qt::Key_Tab, Qt::NoModifier, "list", 3},

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "tests/win32/eventually.h"
 #include "window/win32/control_ids.h"
@@ -22,6 +25,34 @@ LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wparam, LPARAM
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
+
+// A thread of Windows' own that runs one piece of work: the compiler's Windows thread model,
+// with which the program is built for Windows XP, has no std::thread.
+class WorkerThread {
+ public:
+  explicit WorkerThread(std::function<void()> work)
+      : work_(std::move(work)), handle_(CreateThread(nullptr, 0, &Run, this, 0, nullptr)) {}
+  ~WorkerThread() { Join(); }
+  WorkerThread(const WorkerThread&) = delete;
+  WorkerThread& operator=(const WorkerThread&) = delete;
+
+  void Join() {
+    if (handle_ != nullptr) {
+      WaitForSingleObject(handle_, INFINITE);
+      CloseHandle(handle_);
+      handle_ = nullptr;
+    }
+  }
+
+ private:
+  static DWORD WINAPI Run(LPVOID self) {
+    static_cast<WorkerThread*>(self)->work_();
+    return 0;
+  }
+
+  std::function<void()> work_;
+  HANDLE handle_;
+};
 
 // While it lives, the main window's class is one whose windows cannot be created.
 class RefusedWindowClass {
@@ -84,15 +115,17 @@ std::string MessageOf(HWND box) {
   return message;
 }
 
-// Waits for the message box, reads it and closes it. Should none come in time, it ends the run's
-// message loop, so that a program that waits fails the test instead of hanging.
-struct MessageBoxWatch {
-  DWORD run_thread = GetCurrentThreadId();
-  bool box_seen = false;
-  std::string message;
+TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
+  RefusedWindowClass refused;
+  ASSERT_TRUE(refused.Registered());
 
-  static DWORD WINAPI Run(void* watch_pointer) {
-    auto* watch = static_cast<MessageBoxWatch*>(watch_pointer);
+  // Meanwhile another thread waits for the message box, reads it and closes it. Should none come
+  // in time, it ends the run's message loop, so that a program that waits fails here instead of
+  // hanging.
+  const DWORD run_thread = GetCurrentThreadId();
+  std::string message;
+  std::atomic<bool> box_seen = false;
+  WorkerThread watcher([&] {
     FoundBox found;
     found.title = ToWide(WindowTitle());
     if (testing::Eventually(
@@ -101,30 +134,18 @@ struct MessageBoxWatch {
               return found.box != nullptr;
             },
             10000)) {
-      watch->box_seen = true;
-      watch->message = MessageOf(found.box);
+      box_seen = true;
+      message = MessageOf(found.box);
       PostMessageW(found.box, WM_COMMAND, IDOK, 0);
     } else {
-      PostThreadMessageW(watch->run_thread, WM_QUIT, 7, 0);
+      PostThreadMessageW(run_thread, WM_QUIT, 7, 0);
     }
-    return 0;
-  }
-};
-
-TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
-  RefusedWindowClass refused;
-  ASSERT_TRUE(refused.Registered());
-
-  MessageBoxWatch watch;
-  HANDLE watcher = CreateThread(nullptr, 0, &MessageBoxWatch::Run, &watch, 0, nullptr);
-  ASSERT_NE(watcher, nullptr);
+  });
   const int exit_code = RunProgram(RefusedWindowClass::Instance(), SW_SHOWNORMAL);
-  WaitForSingleObject(watcher, INFINITE);  // the watch ends within its own deadline
-  CloseHandle(watcher);
+  watcher.Join();
 
-  EXPECT_TRUE(watch.box_seen) << "no message box said that the window could not be created";
-  EXPECT_EQ(watch.message.rfind("Прозорецът на програмата не може да бъде създаден.", 0), 0u)
-      << watch.message;
+  EXPECT_TRUE(box_seen) << "no message box said that the window could not be created";
+  EXPECT_EQ(message.rfind("Прозорецът на програмата не може да бъде създаден.", 0), 0u) << message;
   EXPECT_EQ(exit_code, 1);
 }
 
