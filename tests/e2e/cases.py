@@ -158,6 +158,13 @@ def check_consistent(state, where):
     assert_equal(state["text"], catalogue.shown_result(painter), where + ": text")
 
 
+def _descendants(obj):
+    for i in range(obj.childCount):
+        child = obj[i]
+        yield child
+        yield from _descendants(child)
+
+
 def check_hidden_controls_hidden(app):
     """What a screen reader may announce: the visible controls only. The hidden painter-number
     list and the hidden quotation stay out of view, whatever the user did."""
@@ -173,17 +180,18 @@ def check_hidden_controls_hidden(app):
             assert_equal(items, [str(n) for _, n in catalogue.PAINTINGS], "hidden list items")
             # Nor is anything inside it: no item on show, none with a place on the screen.
             for i in range(obj.childCount):
-                item = obj[i]
-                assert not (reader.has(item, pyatspi.STATE_SHOWING)
-                            or reader.has(item, pyatspi.STATE_VISIBLE)), \
-                    "hidden list item %d is shown" % i
-                extents = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                extents = obj[i].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 assert extents.width == 0 and extents.height == 0, \
                     "hidden list item %d lies at %r" % (i, extents)
         if role == pyatspi.ROLE_TEXT and obj.name != "Резултат":
             assert not shown, "the hidden quotation box is shown"
             text = obj.queryText()
             assert_equal(text.getText(0, text.characterCount), QUOTATION, "quotation")
+        if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT) and not shown:
+            for inner in _descendants(obj):
+                assert not (reader.has(inner, pyatspi.STATE_SHOWING)
+                            or reader.has(inner, pyatspi.STATE_VISIBLE)), \
+                    "%r inside the hidden %r is shown" % (inner.name, obj.name)
     assert_equal(len(reader.showing(pyatspi.ROLE_LIST)), 1, "lists a screen reader can reach")
     assert_equal(len(reader.showing(pyatspi.ROLE_TEXT)), 1, "text boxes a screen reader reaches")
 

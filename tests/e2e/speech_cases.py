@@ -86,13 +86,18 @@ def chose(painter):
     return lambda texts: expected in texts
 
 
-def result_spoken(painter):
-    """A check: after the choice the result was spoken once, as the last thing."""
+def result_spoken(painter, passed=()):
+    """A check: after the gesture the painter's result was spoken once, as the last thing. A
+    gesture of several keys may pass other painters' results on the way (`passed`, in order);
+    each of those may have been spoken once before, or dropped for the newer one."""
     expected = spoken_result(painter)
+    allowed = [spoken_result(p) for p in passed] + [expected]
 
     def check(texts, gesture):
-        assert_equal([t for t in texts if t.startswith("notification")], [expected],
-                     "notifications after %s" % gesture)
+        notifications = [t for t in texts if t.startswith("notification")]
+        order = [allowed.index(t) if t in allowed else -1 for t in notifications]
+        assert order and order[-1] == len(allowed) - 1 and order == sorted(set(order)) \
+            and -1 not in order, "notifications after %s: %r" % (gesture, notifications)
         assert_equal(texts[-1], expected, "the last thing said after %s" % gesture)
 
     return check
@@ -146,7 +151,7 @@ def painter_keys_are_spoken(listener):
     listener.key("Down", chose(1), "Lautrec's result",
                  [said(painters[1] + "."), said("2 of 16"), result_spoken(1), FOCUS_STAYED])
     listener.key("Down Down", chose(3), "Turner's result",
-                 [said("4 of 16"), result_spoken(3), FOCUS_STAYED])
+                 [said("4 of 16"), result_spoken(3, passed=[2]), FOCUS_STAYED])
 
 
 @case

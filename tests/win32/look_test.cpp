@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "tests/win32/eventually.h"
 #include "tests/win32/shown_window.h"
+#include "tests/win32/user_input.h"
 #include "tests/win32/window_pixels.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
@@ -44,7 +50,7 @@ double StrongestContrast(const WindowPixels& pixels, const RECT& area, COLORREF 
 }
 
 // One window for the suite: a window that was shown takes Wine a while to take down.
-class PainterCaptionsTest : public ::testing::Test {
+class OnScreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { shared_ = new ShownWindow; }
   static void TearDownTestSuite() {
@@ -68,9 +74,9 @@ class PainterCaptionsTest : public ::testing::Test {
   ShownWindow& shown = *shared_;
 };
 
-ShownWindow* PainterCaptionsTest::shared_ = nullptr;
+ShownWindow* OnScreenTest::shared_ = nullptr;
 
-TEST_F(PainterCaptionsTest, EveryCaptionKeepsAllItsInkBesideItsNeighbours) {
+TEST_F(OnScreenTest, EveryCaptionKeepsAllItsInkBesideItsNeighbours) {
   // Йожен Дьолакроа chosen and focused: a breve on top, tails below, the dot and the focus frame.
   SendMessageW(Button(9), BM_CLICK, 0, 0);
   ASSERT_EQ(SendMessageW(Button(9), BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -102,7 +108,7 @@ TEST_F(PainterCaptionsTest, EveryCaptionKeepsAllItsInkBesideItsNeighbours) {
   }
 }
 
-TEST_F(PainterCaptionsTest, CaptionsStayWholeAfterTheChoiceMovesByKeyboardAndProgram) {
+TEST_F(OnScreenTest, CaptionsStayWholeAfterTheChoiceMovesByKeyboardAndProgram) {
   SendMessageW(Button(0), BM_CLICK, 0, 0);
   shown.Window().ChoosePainter(8);
   SetFocus(Button(8));
@@ -124,7 +130,7 @@ TEST_F(PainterCaptionsTest, CaptionsStayWholeAfterTheChoiceMovesByKeyboardAndPro
   EXPECT_EQ(different, 0);
 }
 
-TEST_F(PainterCaptionsTest, TheTablesColoursReadBackExactly) {
+TEST_F(OnScreenTest, TheTablesColoursReadBackExactly) {
   const WindowPixels pixels(shown.Handle());
   for (const window::ControlSpec& definition : window::kControls) {
     if (!definition.background || !definition.visible) {
@@ -154,7 +160,7 @@ TEST_F(PainterCaptionsTest, TheTablesColoursReadBackExactly) {
             ToColorRef(window::kMainWindow.background));
 }
 
-TEST_F(PainterCaptionsTest, TheFaceChosenIsAProportionalSerif) {
+TEST_F(OnScreenTest, TheFaceChosenIsAProportionalSerif) {
   HWND button = Button(0);
   HDC dc = GetDC(button);
   SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
@@ -168,6 +174,92 @@ TEST_F(PainterCaptionsTest, TheFaceChosenIsAProportionalSerif) {
   // The bit's name says the opposite of what it means: set, the pitch is variable.
   EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) << "a fixed-pitch face";
   EXPECT_EQ(metrics.tmCharSet, window::kMainWindow.font.charset);
+}
+
+BOOL CALLBACK FindShownTooltip(HWND window, LPARAM found_address) {
+  wchar_t class_name[64] = {};
+  GetClassNameW(window, class_name, 64);
+  if (std::wstring(class_name) == TOOLTIPS_CLASSW && IsWindowVisible(window)) {
+    *reinterpret_cast<HWND*>(found_address) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The visible tooltip of this thread, if any.
+HWND ShownTooltip() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), &FindShownTooltip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::string TooltipText(HWND tooltip, HWND list) {
+  wchar_t text[512] = {};
+  TTTOOLINFOW tool = {};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = list;
+  tool.uId = reinterpret_cast<UINT_PTR>(list);
+  tool.lpszText = text;
+  SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+  return window::ToUtf8(text);
+}
+
+TEST_F(OnScreenTest, RestingOnATitleThatIsCutOffShowsItWholeInATooltip) {
+  HWND list = shown.Control(ControlName::kList1, 0);
+  const window::MainWindow& main_window = shown.Window();
+  // The two widest titles, which the list cannot show whole, and a short one, which it can.
+  HDC dc = GetDC(list);
+  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  std::vector<std::pair<LONG, std::int16_t>> widths;
+  for (std::int16_t k = 0; k < main_window.PaintingCount(); ++k) {
+    const std::wstring title = window::ToWide(main_window.PaintingTitle(k));
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+    widths.emplace_back(extent.cx, k);
+  }
+  ReleaseDC(list, dc);
+  std::sort(widths.rbegin(), widths.rend());
+  const std::int16_t widest = widths[0].second;
+  const std::int16_t next_widest = widths[1].second;
+  constexpr std::int16_t kShort = 3;  // Бакхус
+  ASSERT_EQ(main_window.PaintingTitle(kShort), "Бакхус");
+
+  // Each title a few rows down from the top, so that the pointer moves between them.
+  const auto rest_on = [&](std::int16_t item) {
+    SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(0, item - 6)), 0);
+    RECT rect = {};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
+    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(list, &point);
+    MoveTo(point);
+  };
+  const auto pumped = [](const std::function<bool()>& condition, DWORD milliseconds = 5000) {
+    return Eventually(
+        [&] {
+          PumpMessages();
+          return condition();
+        },
+        milliseconds);
+  };
+
+  rest_on(widest);
+  const std::string widest_title = main_window.PaintingTitle(widest);
+  ASSERT_TRUE(pumped([] { return ShownTooltip() != nullptr; }))
+      << "no tooltip for " << widest_title;
+  EXPECT_EQ(TooltipText(ShownTooltip(), list), widest_title);
+
+  rest_on(kShort);
+  // At once, not when the tip would have gone by itself (five seconds).
+  EXPECT_TRUE(pumped([] { return ShownTooltip() == nullptr; }, 2000))
+      << "the long title's tip stays over a short title";
+  // Long enough for a tooltip to have come, had there been one.
+  Sleep(2 * GetDoubleClickTime());
+  PumpMessages();
+  EXPECT_EQ(ShownTooltip(), nullptr) << TooltipText(ShownTooltip(), list);
+
+  rest_on(next_widest);
+  ASSERT_TRUE(pumped([] { return ShownTooltip() != nullptr; }));
+  EXPECT_EQ(TooltipText(ShownTooltip(), list), main_window.PaintingTitle(next_widest));
 }
 
 // A dark scheme, as a user with poor sight sets it: light text on dark windows and buttons.

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "tests/win32/eventually.h"
 #include "window/win32/control_ids.h"
@@ -24,6 +25,34 @@ LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wparam, LPARAM
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
+
+// A thread of Windows' own that runs one piece of work: the compiler's Windows thread model,
+// with which the program is built for Windows XP, has no std::thread.
+class WorkerThread {
+ public:
+  explicit WorkerThread(std::function<void()> work)
+      : work_(std::move(work)), handle_(CreateThread(nullptr, 0, &Run, this, 0, nullptr)) {}
+  ~WorkerThread() { Join(); }
+  WorkerThread(const WorkerThread&) = delete;
+  WorkerThread& operator=(const WorkerThread&) = delete;
+
+  void Join() {
+    if (handle_ != nullptr) {
+      WaitForSingleObject(handle_, INFINITE);
+      CloseHandle(handle_);
+      handle_ = nullptr;
+    }
+  }
+
+ private:
+  static DWORD WINAPI Run(LPVOID self) {
+    static_cast<WorkerThread*>(self)->work_();
+    return 0;
+  }
+
+  std::function<void()> work_;
+  HANDLE handle_;
+};
 
 // While it lives, the main window's class is one whose windows cannot be created.
 class RefusedWindowClass {
@@ -96,7 +125,7 @@ TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
   const DWORD run_thread = GetCurrentThreadId();
   std::string message;
   std::atomic<bool> box_seen = false;
-  std::thread watcher([&] {
+  WorkerThread watcher([&] {
     FoundBox found;
     found.title = ToWide(WindowTitle());
     if (testing::Eventually(
@@ -113,7 +142,7 @@ TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
     }
   });
   const int exit_code = RunProgram(RefusedWindowClass::Instance(), SW_SHOWNORMAL);
-  watcher.join();
+  watcher.Join();
 
   EXPECT_TRUE(box_seen) << "no message box said that the window could not be created";
   EXPECT_EQ(message.rfind("Прозорецът на програмата не може да бъде създаден.", 0), 0u) << message;

@@ -136,6 +136,29 @@ TEST_F(ProgramTest, TheKeyboardAloneChoosesPaintersAndTitles) {
   EXPECT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
 }
 
+TEST_F(ProgramTest, AllFourArrowsMoveThePainterChoiceAndWrapAroundTheGroup) {
+  ASSERT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
+  PressKeys({VK_TAB});
+  ASSERT_TRUE(FocusMovesTo(program.Control(kOption1, 0)));
+  struct Step {
+    WORD key;
+    int painter;
+  };
+  // Up from the first painter wraps to the last, down from the last to the first; left and right
+  // go as up and down do.
+  constexpr Step kSteps[] = {{VK_UP, 15},   {VK_DOWN, 0},  {VK_LEFT, 15},
+                             {VK_RIGHT, 0}, {VK_RIGHT, 1}, {VK_LEFT, 0}};
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(::testing::Message() << "key " << step.key << " to painter " << step.painter);
+    PressKeys({step.key});
+    EXPECT_TRUE(FocusMovesTo(program.Control(kOption1, step.painter)));
+    EXPECT_TRUE(Eventually([&] { return program.ChosenPainter() == step.painter; }));
+  }
+  EXPECT_TRUE(ShowsText(kDurerResult));
+  PressKeys({VK_UP});
+  EXPECT_TRUE(ShowsText(kGoyaResult));
+}
+
 TEST_F(ProgramTest, TheTextBoxRefusesTypingButCopiesItsWholeText) {
   HWND text_box = program.Control(kText1, 0);
   Click(text_box);

@@ -32,6 +32,11 @@ void ClickAt(POINT screen_point) {
   SendInput(3, inputs, sizeof(INPUT));
 }
 
+void MoveTo(POINT screen_point) {
+  INPUT input = MouseInput(0, screen_point);
+  SendInput(1, &input, sizeof(INPUT));
+}
+
 void Click(HWND control) {
   RECT rect = {};
   GetWindowRect(control, &rect);

@@ -9,6 +9,8 @@
 namespace kartini::testing {
 
 void ClickAt(POINT screen_point);
+// Moves the pointer there, pressing nothing.
+void MoveTo(POINT screen_point);
 // The middle of the control.
 void Click(HWND control);
 // The item of a list box, scrolling it into view first as a user would with the scroll bar.

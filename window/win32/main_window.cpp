@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-
 #include "window/win32/accessible_control.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/text_colours.h"
+#include "window/win32/title_tips.h"
 #include "window/win32/wide_text.h"
 #include "window/win32/window_font.h"
 
@@ -31,9 +31,11 @@ constexpr ControlClass kControlClasses[] = {
     {ControlKind::kFrame, L"BUTTON", BS_GROUPBOX, 0},
     {ControlKind::kOptionButton, L"BUTTON", BS_AUTORADIOBUTTON, 0},
     // Not sorted: the items keep the catalogue's order. No integral height: the box is as tall
-    // as the table says, not rounded to whole items.
+    // as the table says, not rounded to whole items. Its label, created just before it, overlaps
+    // its top edge by a pixel and stays in front.
     {ControlKind::kListBox, L"LISTBOX",
-     LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE},
+     LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS,
+     WS_EX_CLIENTEDGE},
     // Locked: the user can scroll, select and copy, but not change the text.
     {ControlKind::kTextBox, L"EDIT",
      ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
@@ -115,6 +117,7 @@ MainWindow::MainWindow(HINSTANCE instance) {
   }
   painter_group_ =
       std::make_unique<PainterGroup>(window_, painter_buttons, ToColorRef(kPainterColour));
+  title_tips_ = std::make_unique<TitleTips>(List1(0));
   CentreOnScreen();
 }
 

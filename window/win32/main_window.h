@@ -15,6 +15,7 @@
 #include "window/win32/accessible_control.h"
 #include "window/win32/gdi_object.h"
 #include "window/win32/painter_group.h"
+#include "window/win32/title_tips.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -84,6 +85,7 @@ class MainWindow : public browser::CatalogueView {
   // One brush for each background colour of the table.
   std::vector<ColourBrush> brushes_;
   std::unique_ptr<PainterGroup> painter_group_;
+  std::unique_ptr<TitleTips> title_tips_;
   // The control that had the focus when the window was last deactivated; it gets it back.
   HWND focus_ = nullptr;
   // The painter and the title that the logic last heard of. Windows marks a button before it
