@@ -30,12 +30,14 @@ TEST(WindowLayout, TabGoesFromTheTextBoxToThePainterGroupAndOnToTheList) {
   EXPECT_EQ(Names(TabStops()), (std::vector<std::string>{"Text1(0)", "Option1(0)", "List1(0)"}));
 }
 
-TEST(WindowLayout, ControlsAreCreatedInTabOrderWithThePainterGroupTogether) {
+// The label "Картини" names the painting list, so it comes just before the list, where Windows'
+// screen readers look for a list's name.
+TEST(WindowLayout, ControlsAreCreatedInTabOrderWithThePainterGroupTogetherAndTheListsLabelFirst) {
   const std::vector<std::string> expected = {
       "Text1(0)",    "Text1(1)",    "Label1(0)",   "Frame1(0)",   "Option1(0)",  "Option1(1)",
       "Option1(2)",  "Option1(3)",  "Option1(4)",  "Option1(5)",  "Option1(6)",  "Option1(7)",
       "Option1(8)",  "Option1(9)",  "Option1(10)", "Option1(11)", "Option1(12)", "Option1(13)",
-      "Option1(14)", "Option1(15)", "List1(0)",    "List1(1)",    "Label1(1)"};
+      "Option1(14)", "Option1(15)", "Label1(1)",   "List1(0)",    "List1(1)"};
   EXPECT_EQ(Names(CreationOrder()), expected);
 }
 
