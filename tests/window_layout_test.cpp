@@ -30,9 +30,9 @@ TEST(WindowLayout, TabGoesFromTheTextBoxToThePainterGroupAndOnToTheList) {
   EXPECT_EQ(Names(TabStops()), (std::vector<std::string>{"Text1(0)", "Option1(0)", "List1(0)"}));
 }
 
-// The label "Картини" names the painting list, so it comes just before the list, where Windows'
-// screen readers look for a list's name.
-TEST(WindowLayout, ControlsAreCreatedInTabOrderWithThePainterGroupTogetherAndTheListsLabelFirst) {
+// In tab order, with the painter group together and the label that names the painting list just
+// before it.
+TEST(WindowLayout, ControlsAreCreatedInTabOrderWithThePainterGroupTogether) {
   const std::vector<std::string> expected = {
       "Text1(0)",    "Text1(1)",    "Label1(0)",   "Frame1(0)",   "Option1(0)",  "Option1(1)",
       "Option1(2)",  "Option1(3)",  "Option1(4)",  "Option1(5)",  "Option1(6)",  "Option1(7)",
