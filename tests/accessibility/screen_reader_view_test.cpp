@@ -106,15 +106,29 @@ class ScreenReaderView : public ::testing::Test {
     return found;
   }
 
-  // What the notification says once the choice's events are handled; empty while it is not on
-  // show.
-  QString Announced() {
-    QApplication::processEvents();
+  // What the notification says now; empty while it is not on show.
+  QString Showing() const {
     QAccessibleInterface* notification = Notification();
     if (notification == nullptr || notification->state().invisible) {
       return {};
     }
     return notification->text(QAccessible::Name);
+  }
+
+  // What the notification says once it says `expected`, or after a generous wait; every other
+  // text it showed on the way goes to `seen_on_the_way`.
+  QString Announced(const QString& expected = QString(), QStringList* seen_on_the_way = nullptr) {
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          const QString now = Showing();
+          if (seen_on_the_way != nullptr && !now.isEmpty() && now != expected &&
+              !seen_on_the_way->contains(now)) {
+            *seen_on_the_way << now;
+          }
+          return !expected.isEmpty() && now == expected;
+        },
+        5000));
+    return Showing();
   }
 
   std::unique_ptr<MainWindow> window_;
@@ -179,6 +193,28 @@ TEST_F(ScreenReaderView, TitlesKnowTheirPlaceInTheList) {
   EXPECT_EQ(list->childAt(first.center().x(), first.center().y()), list->child(0));
 }
 
+TEST_F(ScreenReaderView, TheListsSelectionCanBeReadAndMovedAsATablesRows) {
+  QAccessibleTableInterface* table = Accessible(List())->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), static_cast<int>(catalogue::kPaintingCount));
+  EXPECT_EQ(table->columnCount(), 1);
+  EXPECT_EQ(table->selectedRows(), QList<int>{});
+
+  // A screen reader's "select this row" acts as a click on the title would: one title selected.
+  const int mona_lisa = PositionOf("Мона Лиза");
+  EXPECT_TRUE(table->selectRow(PositionOf("Голата маха")));
+  EXPECT_TRUE(table->selectRow(mona_lisa));
+  EXPECT_EQ(table->selectedRows(), QList<int>{mona_lisa});
+  EXPECT_TRUE(table->isRowSelected(mona_lisa));
+  EXPECT_EQ(table->cellAt(mona_lisa, 0), Item(mona_lisa));
+  EXPECT_EQ(table->cellAt(mona_lisa, 1), nullptr);
+  EXPECT_EQ(Announced(kLeonardoSpoken), kLeonardoSpoken);
+  // A list box keeps its selection once made.
+  EXPECT_FALSE(table->unselectRow(mona_lisa));
+  EXPECT_EQ(table->selectedRows(), QList<int>{mona_lisa});
+  EXPECT_FALSE(table->selectRow(static_cast<int>(catalogue::kPaintingCount)));
+}
+
 TEST_F(ScreenReaderView, PainterButtonsAreTheGroupsOnlyMembersInOrder) {
   // A screen reader counts a button's place among its group's children: "3 of 16".
   QAccessibleInterface* group = Accessible(window_->Frame1());
@@ -194,7 +230,8 @@ TEST_F(ScreenReaderView, NoAnnouncementBeforeTheFirstChoice) {
   ASSERT_NE(notification, nullptr);
   EXPECT_TRUE(notification->state().invisible);
   EXPECT_FALSE(notification->state().focusable);
-  EXPECT_EQ(Announced(), QString());
+  QTest::qWait(static_cast<int>(2 * Announcer::kDelay.count()));
+  EXPECT_EQ(Showing(), QString());
 }
 
 TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
@@ -221,14 +258,22 @@ TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
   };
   for (const Step& step : steps) {
     step.act(*this);
-    EXPECT_EQ(Announced(), step.spoken) << step.what;
+    EXPECT_EQ(Announced(step.spoken), step.spoken) << step.what;
     EXPECT_EQ(QApplication::focusWidget(), step.focus(*window_)) << step.what;
   }
 }
 
+TEST_F(ScreenReaderView, ANewerChoiceReplacesAnOlderOneNotYetSpoken) {
+  ClickPainter(15);
+  ClickTitle("Мона Лиза");
+  QStringList seen;
+  EXPECT_EQ(Announced(kLeonardoSpoken, &seen), kLeonardoSpoken);
+  EXPECT_EQ(seen, QStringList{}) << "Goya's result came out before Leonardo's";
+}
+
 TEST_F(ScreenReaderView, TheAnnouncerTakesNoRoomOnTheScreen) {
   ClickPainter(15);
-  ASSERT_EQ(Announced(), kGoyaSpoken);
+  ASSERT_EQ(Announced(kGoyaSpoken), kGoyaSpoken);
   auto* announcer = window_->findChild<Announcer*>();
   ASSERT_NE(announcer, nullptr);
   EXPECT_FALSE(announcer->isVisible()) << "sighted users see nothing new";

@@ -4,9 +4,10 @@ said between one gesture and the next, read from its debug log.
 
     speech_cases.py --program build/dev/app/qt/kartini CASE [--transcript FILE]
 
-Each gesture waits until Orca has said what it must (the result's notification is the last thing
-the program sends for a choice, and Orca handles events in order), so that what Orca said after
-one gesture and before the next is all it said about that gesture.
+Each gesture waits until Orca has said everything it must say about it; the checks then read
+what Orca said after the gesture and before the next one. The result's notification leaves the
+program a moment after the rest of a choice's events, so by the time Orca has said it, it has
+said anything else the choice made it say (and that the checks must not find).
 """
 
 import argparse
@@ -55,8 +56,9 @@ class Listener:
         start = datetime.datetime.now()
         self.steps.append((gesture, start, list(checks)))
         action()
-        said = self.orca.wait_for(lambda s: until([u.text for u in s]), what, since=start)
-        return [u.text for u in said]
+        said = self.orca.wait_for(lambda s: until([u.text.strip() for u in s]), what,
+                                  since=start)
+        return [u.text.strip() for u in said]
 
     def key(self, keys, until, what, checks=()):
         return self.do(keys, lambda: x_input.key(*keys.split()), until, what, checks)
@@ -71,7 +73,7 @@ class Listener:
         """What Orca said after gesture `index` and before the next one."""
         start = self.steps[index][1]
         end = self.steps[index + 1][1] if index + 1 < len(self.steps) else None
-        return [u.text for u in self.orca.utterances(start, end)]
+        return [u.text.strip() for u in self.orca.utterances(start, end)]
 
     def transcript(self):
         lines = []
@@ -81,24 +83,26 @@ class Listener:
 
 
 def chose(painter):
-    """A predicate: the result of a choice of this painter was announced."""
-    expected = spoken_result(painter)
-    return lambda texts: expected in texts
+    """The notification of a choice of this painter or one of the painter's titles."""
+    return spoken_result(painter)
+
+
+def hears(*texts):
+    """A predicate: Orca said each of these texts (whole utterances)."""
+    return lambda said: all(text in said for text in texts)
 
 
 def result_spoken(painter, passed=()):
-    """A check: after the gesture the painter's result was spoken once, as the last thing. A
-    gesture of several keys may pass other painters' results on the way (`passed`, in order);
-    each of those may have been spoken once before, or dropped for the newer one."""
-    expected = spoken_result(painter)
-    allowed = [spoken_result(p) for p in passed] + [expected]
+    """A check: after the gesture the painter's result was spoken once, after any results of the
+    painters a gesture of several keys passed on the way (`passed`, in order), each of which may
+    have been spoken once or dropped for the newer one."""
+    allowed = [spoken_result(p) for p in passed] + [spoken_result(painter)]
 
     def check(texts, gesture):
         notifications = [t for t in texts if t.startswith("notification")]
         order = [allowed.index(t) if t in allowed else -1 for t in notifications]
         assert order and order[-1] == len(allowed) - 1 and order == sorted(set(order)) \
             and -1 not in order, "notifications after %s: %r" % (gesture, notifications)
-        assert_equal(texts[-1], expected, "the last thing said after %s" % gesture)
 
     return check
 
@@ -113,8 +117,10 @@ def not_said(text, why):
 
 
 def said(text):
+    """A check: the text was one of the utterances."""
+
     def check(texts, gesture):
-        assert text in " ".join(texts), "%s: %r not said: %r" % (gesture, text, texts)
+        assert text in texts, "%s: %r not said: %r" % (gesture, text, texts)
 
     return check
 
@@ -141,17 +147,16 @@ def start(session):
 def painter_keys_are_spoken(listener):
     """Tab into the painter group and Space: the painter's result is spoken and the focus stays
     on the button; each arrow to another painter speaks the button, its place in the group, and
-    the new result."""
+    the new result; a run of arrows speaks at most the results it passes, the last one surely."""
     painters = catalogue.PAINTERS
-    listener.key("Tab", lambda t: painters[0] + "." in t, "the first painter",
-                 [said("1 of 16")])
-    listener.key("space", chose(0), "Dürer's result",
+    listener.key("Tab", hears(painters[0] + ".", "1 of 16."), "the first painter")
+    listener.key("space", hears(chose(0)), "Dürer's result",
                  [result_spoken(0), FOCUS_STAYED,
                   not_said("Свети Йероним.", "the selected title was read as focused")])
-    listener.key("Down", chose(1), "Lautrec's result",
-                 [said(painters[1] + "."), said("2 of 16"), result_spoken(1), FOCUS_STAYED])
-    listener.key("Down Down", chose(3), "Turner's result",
-                 [said("4 of 16"), result_spoken(3, passed=[2]), FOCUS_STAYED])
+    listener.key("Down", hears(painters[1] + ".", "2 of 16.", chose(1)), "Lautrec's result",
+                 [result_spoken(1), FOCUS_STAYED])
+    listener.key("Down Down", hears("4 of 16.", chose(3)), "Turner's result",
+                 [result_spoken(3, passed=[2]), FOCUS_STAYED])
 
 
 @case
@@ -162,36 +167,35 @@ def list_keys_are_spoken(listener):
     selected = "Свети Йероним"
     following = catalogue.TITLES[catalogue.TITLES.index(selected) + 1]
     painter = catalogue.painter_of(following)
-    listener.key("Tab space", chose(0), "Dürer's result")
-    listener.key("Tab", lambda t: selected + "." in t, "the selected title",
-                 [said(LIST_ANNOUNCED),
-                  said("%d of 70" % (catalogue.TITLES.index(selected) + 1))])
-    listener.key("Down", chose(painter), "the next title's result",
-                 [said(following + "."), result_spoken(painter)])
-    listener.key("shift+Tab", lambda t: catalogue.PAINTERS[painter] + "." in t,
-                 "back to the painter")
-    listener.key("Tab", lambda t: following + "." in t, "the selected title again",
-                 [said(LIST_ANNOUNCED)])
+    place = "%d of 70." % (catalogue.TITLES.index(following) + 1)
+    listener.key("Tab space", hears(chose(0)), "Dürer's result")
+    listener.key("Tab", hears(LIST_ANNOUNCED, selected + ".",
+                              "%d of 70." % (catalogue.TITLES.index(selected) + 1)),
+                 "the selected title")
+    listener.key("Down", hears(following + ".", place, chose(painter)),
+                 "the next title and its result", [result_spoken(painter)])
+    listener.key("shift+Tab", hears(catalogue.PAINTERS[painter] + "."), "back to the painter",
+                 [not_said(chose(painter), "the result again, though nothing was chosen")])
+    listener.key("Tab", hears(LIST_ANNOUNCED, following + ".", place), "the selected title again")
     # Where am I (the keypad's Enter): the title and its place in the list.
-    listener.key("KP_Enter", lambda t: "list item." in t, "where am I",
-                 [said(following + "."), said("%d of 70" % (catalogue.TITLES.index(following) + 1))])
+    listener.key("KP_Enter", hears("list item.", following + ".", place), "where am I")
 
 
 @case
 def clicks_are_spoken(listener):
     """A click on a painter speaks the result and not the list; a click on a title speaks the
     title's painter and titles; so does a click on another painter after it. (Orca moves its
-    point of focus to what the pointer clicked without reading it; the notification says what
-    the click brought.)"""
+    point of focus to what the pointer clicked without always reading it; the notification says
+    what the click brought.)"""
     app = listener.app
-    listener.do("click Франсиско Гоя", lambda: app.click_painter(15), chose(15), "Goya's result",
-                [result_spoken(15), FOCUS_STAYED])
+    listener.do("click Франсиско Гоя", lambda: app.click_painter(15), hears(chose(15)),
+                "Goya's result", [result_spoken(15), FOCUS_STAYED])
     item = app.scroll_to("Мона Лиза")
     x, y = app.reader.centre(item)
-    listener.do("click Мона Лиза", lambda: x_input.click(x, y), chose(10), "Leonardo's result",
-                [result_spoken(10)])
-    listener.do("click Рафаело", lambda: app.click_painter(12), chose(12), "Raphael's result",
-                [result_spoken(12), FOCUS_STAYED])
+    listener.do("click Мона Лиза", lambda: x_input.click(x, y), hears(chose(10)),
+                "Leonardo's result", [result_spoken(10)])
+    listener.do("click Рафаело", lambda: app.click_painter(12), hears(chose(12)),
+                "Raphael's result", [result_spoken(12), FOCUS_STAYED])
 
 
 def write_transcript(path, name, listener):

@@ -10,20 +10,18 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();  // explicitly, so that showing the window does not show it
+  timer_ = new QTimer(this);
+  timer_->setSingleShot(true);
+  timer_->setInterval(kDelay);
+  connect(timer_, &QTimer::timeout, this, &Announcer::showPending);
 }
 
 void Announcer::Announce(const QString& text) {
   pending_ = text;
-  if (!scheduled_) {
-    // After the event that led here is handled, and after the toolkit's own reports of it (the
-    // button checked, the title selected), so that the result comes last.
-    scheduled_ = true;
-    QTimer::singleShot(0, this, &Announcer::showPending);
-  }
+  timer_->start();  // again, if an older announcement is still waiting
 }
 
 void Announcer::showPending() {
-  scheduled_ = false;
   if (showing_) {
     // Screen readers speak a notification when it comes into view, not when its text changes.
     showing_ = false;

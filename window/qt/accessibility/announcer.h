@@ -4,14 +4,18 @@
 //
 // The route: a notification that comes into view is spoken by screen readers as it appears. The
 // announcer is such a notification, hidden from sight (it is never shown and takes no room), that
-// reports itself showing with the newest text. A newer announcement replaces the older one; texts
-// announced while one event is being handled come out as one, the last. When the toolkit offers
-// an announcement call of its own, Announce is the one place to change.
+// reports itself showing with the newest text. It comes a moment after the choice, once the screen
+// reader has read the control the keys moved to, and a newer announcement within that moment
+// replaces the older one: a run of arrow presses announces only where it stops. When the toolkit
+// offers an announcement call of its own, Announce is the one place to change.
 #pragma once
 
 #include <QAccessible>
 #include <QString>
 #include <QWidget>
+#include <chrono>
+
+class QTimer;
 
 namespace kartini::window {
 
@@ -20,6 +24,11 @@ class Announcer : public QWidget {
 
  public:
   explicit Announcer(QWidget* parent);
+
+  // How long an announcement waits for newer ones and for the screen reader to finish with the
+  // focus: its events reach the screen reader interleaved with the focus events sent just before
+  // them when they come at once.
+  static constexpr std::chrono::milliseconds kDelay{150};
 
   void Announce(const QString& text);
 
@@ -33,10 +42,10 @@ class Announcer : public QWidget {
  private:
   void Notify(QAccessible::Event type);
 
+  QTimer* timer_ = nullptr;
   QString text_;
   QString pending_;
   bool showing_ = false;
-  bool scheduled_ = false;
 };
 
 }  // namespace kartini::window
