@@ -45,8 +45,9 @@ still_running() {
   kill -0 "$kartini_pid" 2>/dev/null || { echo "FAIL: kartini ended:" >&2; cat "$1" >&2; exit 1; }
 }
 
+# The program's X window, once it has its title.
 x_window_of_kartini() {
-  xwininfo -root -tree | grep -F '("kartini" "kartini")'
+  xwininfo -root -tree | grep -F '("kartini" "kartini")' | grep -F 'Изобразително изкуство - картини'
 }
 
 # 1. XWayland offered: the window is an X window, and the compositor sees no toplevel of its own.
@@ -57,7 +58,7 @@ export DISPLAY
 DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$x11_scratch/kartini-wl-x.log" |
   head -n 1 | grep -o ':[0-9]*$')
 run_kartini "$x11_scratch/x.log" WAYLAND_DISPLAY=kartini-wl-x
-wait_for "the window to show on XWayland's X server" x_window_of_kartini
+wait_for "the window to show with its title on XWayland's X server" x_window_of_kartini
 still_running "$x11_scratch/x.log"
 title=$(x_window_of_kartini | sed -E 's/^ *0x[0-9a-f]+ "(.*)": \("kartini".*/\1/')
 [[ $title == *"Изобразително изкуство - картини" ]] || { echo "FAIL: X title $title"; exit 1; }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <string>
 
@@ -174,6 +175,52 @@ TEST_F(ProgramTest, TheTextBoxRefusesTypingButCopiesItsWholeText) {
   ASSERT_TRUE(Eventually([] { return !ClipboardText().empty(); }));
   EXPECT_EQ(ClipboardText(), window::AssignmentStatement());
   EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
+}
+
+// What a screen reader in another process learns of a control through MSAA.
+struct HeardOf {
+  std::string name;
+  LONG state = 0;
+};
+
+HeardOf AskScreenReaderAbout(HWND control) {
+  HeardOf heard;
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, IID_IAccessible,
+                                        reinterpret_cast<void**>(&object))) ||
+      object == nullptr) {
+    heard.name = "(no object)";
+    return heard;
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  if (object->get_accName(self, &name) == S_OK && name != nullptr) {
+    heard.name = window::ToUtf8(name);
+    SysFreeString(name);
+  }
+  VARIANT state;
+  VariantInit(&state);
+  if (SUCCEEDED(object->get_accState(self, &state)) && state.vt == VT_I4) {
+    heard.state = state.lVal;
+  }
+  object->Release();
+  return heard;
+}
+
+TEST_F(ProgramTest, AScreenReaderHearsTheNamesAndTheChosenPainterFromOutside) {
+  ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+  EXPECT_EQ(AskScreenReaderAbout(program.Control(kList1, 0)).name, "Картини");
+  EXPECT_EQ(AskScreenReaderAbout(program.Control(kText1, 0)).name, "Резултат");
+  Click(program.Control(kOption1, 15));  // Франсиско Гоя
+  ASSERT_TRUE(ShowsText(kGoyaResult));
+  const HeardOf chosen = AskScreenReaderAbout(program.Control(kOption1, 15));
+  EXPECT_EQ(chosen.name, program.Text(program.Control(kOption1, 15)));
+  EXPECT_TRUE(chosen.state & STATE_SYSTEM_CHECKED);
+  EXPECT_FALSE(AskScreenReaderAbout(program.Control(kOption1, 14)).state & STATE_SYSTEM_CHECKED);
+  CoUninitialize();
 }
 
 TEST_F(ProgramTest, ClosingTheWindowEndsTheProgram) {

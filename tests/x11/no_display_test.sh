@@ -15,7 +15,8 @@ check() {
   local what=$1 pattern=$2
   shift 2
   local output status
-  output=$("$@" 2>&1 </dev/null)
+  # A program that shows its window after all would wait for ever: it fails after 20 seconds.
+  output=$(timeout 20 "$@" 2>&1 </dev/null)
   status=$?
   [[ $status == 1 ]] || { echo "FAIL ($what): status $status, output: $output"; exit 1; }
   [[ $(wc -l <<<"$output") == 1 ]] || { echo "FAIL ($what): more than one line: $output"; exit 1; }
