@@ -265,6 +265,9 @@ TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
 
 TEST_F(ScreenReaderView, ANewerChoiceReplacesAnOlderOneNotYetSpoken) {
   ClickPainter(15);
+  // The result waits a moment, for the screen reader to read the button first (the click and its
+  // reactions take a few milliseconds, the wait is 150).
+  EXPECT_EQ(Showing(), QString()) << "announced at once";
   ClickTitle("Мона Лиза");
   QStringList seen;
   EXPECT_EQ(Announced(kLeonardoSpoken, &seen), kLeonardoSpoken);
