@@ -83,6 +83,15 @@ if ! (cd "$root/tmp" && in_root sh -c "cd /tmp && apt-get install -y --no-instal
   exit 1
 fi
 grep -E 'newly installed' "$x11_scratch/apt.log"
+# What the program loads at run time, which no linker sees, came with the dependencies: the serif
+# font with Cyrillic letters that stands for Times New Roman, and the toolkit's Bulgarian texts.
+for loaded in /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf \
+  /usr/share/qt6/translations/qtbase_bg.qm; do
+  [[ -f $root$loaded ]] || {
+    echo "FAIL: the installed package did not bring $loaded"
+    exit 1
+  }
+done
 # The downloaded packages go back into the kept root, so that the next run finds them there.
 cp -n "$root/var/cache/apt/archives/"*.deb "$base/var/cache/apt/archives/" 2>/dev/null || true
 flock -u 9
