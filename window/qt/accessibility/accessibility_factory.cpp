@@ -1,17 +1,25 @@
 #include "window/qt/accessibility/accessibility_factory.h"
 
+#include <QAccessibleWidget>
 #include <QObject>
+#include <QWidget>
 
 #include "window/qt/accessibility/accessible_announcer.h"
 #include "window/qt/accessibility/accessible_list_box.h"
 #include "window/qt/accessibility/announcer.h"
 #include "window/qt/list_box.h"
+#include "window/qt/main_window.h"
 
 namespace kartini::window {
 
 // Asked with the class names of an object from its own class upwards; the program's classes are
 // asked for first, before the toolkit's factory would answer for QListWidget or QWidget.
 QAccessibleInterface* AccessibleControl(const QString& class_name, QObject* object) {
+  // A top-level QWidget reaches screen readers as a mere filler; the program's window is a frame
+  // with a title, which is what a screen reader announces when the window gets the focus.
+  if (class_name == QLatin1String(MainWindow::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<MainWindow*>(object), QAccessible::Window);
+  }
   if (class_name == QLatin1String(ListBox::staticMetaObject.className())) {
     return new AccessibleListBox(static_cast<ListBox*>(object));
   }
