@@ -10,17 +10,15 @@ Each case runs in a session of its own and fails with the last state the screen 
 import argparse
 import os
 import random
-import signal
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue  # noqa: E402
 import trace_check  # noqa: E402
 import x_input  # noqa: E402
-from session import Session  # noqa: E402
+from session import Session, run_case  # noqa: E402
 from window_texts import ASSIGNMENT_STATEMENT, QUOTATION  # noqa: E402
 
 CASES = {}
@@ -459,16 +457,9 @@ def main():
     parser.add_argument("--wrapper", default="", help="a command to run the program under")
     args = parser.parse_args()
 
-    def time_out(signum, frame):
-        raise TimeoutError("case %s took longer than %d s" % (args.case, args.timeout))
-
-    signal.signal(signal.SIGALRM, time_out)
-    signal.signal(signal.SIGTERM, time_out)
-    signal.alarm(args.timeout)
     session = Session(args.program, wrapper=args.wrapper.split())
-    status = 1
-    try:
-        session.__enter__()
+
+    def body():
         wrapper, env = None, None
         if args.case in TRACED_CASES:
             args.trace_log = os.path.join(session.dir, "trace.log")
@@ -476,21 +467,8 @@ def main():
             # LeakSanitizer cannot run under a tracer; the other cases check for leaks.
             env = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
         CASES[args.case](Kartini(session, wrapper, env), args)
-        status = 0
-    except BaseException:
-        traceback.print_exc()
-        output = session.program_output()
-        if output:
-            print("--- program output ---\n" + output[-4000:])
-    finally:
-        signal.alarm(0)
-        session.close()
-    left = session.leftovers()
-    if left:
-        print("processes left behind: %r" % left)
-        status = 1
-    print("%s: %s" % (args.case, "passed" if status == 0 else "FAILED"))
-    return status
+
+    return run_case(args.case, args.timeout, session, body)
 
 
 if __name__ == "__main__":

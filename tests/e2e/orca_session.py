@@ -41,7 +41,7 @@ class Utterance:
 
 def start_window_manager(session, timeout=20):
     """Openbox on the session's display, once it has taken charge of the screen."""
-    session._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+    session.spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
     x = xdisplay.Display(session.display)
     check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
@@ -77,7 +77,7 @@ class Orca:
         })
         saved, session.env = session.env, env
         try:
-            self.process = session._spawn([sys.executable, STARTER, self.log_path],
+            self.process = session.spawn([sys.executable, STARTER, self.log_path],
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         finally:
             session.env = saved

@@ -14,6 +14,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import traceback
 
 PR_SET_PDEATHSIG = 1
 PR_SET_CHILD_SUBREAPER = 36
@@ -58,7 +59,9 @@ class Session:
         self.close()
         return False
 
-    def _spawn(self, argv, **kwargs):
+    def spawn(self, argv, **kwargs):
+        """Starts a process in the session's environment and process group; it ends with the
+        session."""
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         process = subprocess.Popen(
             argv,
@@ -101,7 +104,7 @@ class Session:
         subprocess.run(["xauth", "-q", "-f", authority, "add", ":0", ".", cookie], check=True,
                        env=self.env)
         read_end, write_end = os.pipe()
-        self._spawn(
+        self.spawn(
             ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-auth", authority,
              "-screen", "0", self.screen, "-nocursor"],
             pass_fds=(write_end,),
@@ -116,7 +119,7 @@ class Session:
         self.env["DISPLAY"] = self.display
 
         read_end, write_end = os.pipe()
-        self._spawn(
+        self.spawn(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile",
              "--print-address=%d" % write_end],
             pass_fds=(write_end,),
@@ -127,7 +130,7 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(read_end, "the session bus")
 
         # The accessibility bus and its registry, which screen readers and the toolkit meet on.
-        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_accessibility_bus()
         os.environ.update({name: self.env[name] for name in
@@ -176,7 +179,7 @@ class Session:
         saved, self.env = self.env, env
         try:
             command = (self.wrapper if wrapper is None else wrapper) + [self.program]
-            self.app = self._spawn(command, stdout=self.app_log,
+            self.app = self.spawn(command, stdout=self.app_log,
                                    stderr=subprocess.STDOUT)
         finally:
             self.env = saved
@@ -275,3 +278,40 @@ class Session:
         """Processes of this session still alive; empty once it is closed."""
         members = self._group_members() if self._group is not None else []
         return sorted(set(self._marked_processes()) | set(members))
+
+
+def run_case(name, timeout, session, body, on_failure=None, before_close=None):
+    """Runs body() in the session, abandoned after `timeout` seconds, and closes the session
+    whatever happens; a case that fails or leaves a process behind fails. Prints the verdict and
+    returns the exit status. on_failure() adds to the report of a failure; before_close() runs
+    while the session is still open."""
+
+    def time_out(signum, frame):
+        raise TimeoutError("case %s took longer than %d s" % (name, timeout))
+
+    signal.signal(signal.SIGALRM, time_out)
+    signal.signal(signal.SIGTERM, time_out)
+    signal.alarm(timeout)
+    status = 1
+    try:
+        session.__enter__()
+        body()
+        status = 0
+    except BaseException:
+        traceback.print_exc()
+        if on_failure is not None:
+            on_failure()
+        output = session.program_output()
+        if output:
+            print("--- program output ---\n" + output[-4000:])
+    finally:
+        signal.alarm(0)
+        if before_close is not None:
+            before_close()
+        session.close()
+    left = session.leftovers()
+    if left:
+        print("processes left behind: %r" % left)
+        status = 1
+    print("%s: %s" % (name, "passed" if status == 0 else "FAILED"))
+    return status

@@ -14,9 +14,7 @@ import argparse
 import datetime
 import os
 import shutil
-import signal
 import sys
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -24,7 +22,7 @@ import catalogue  # noqa: E402
 import x_input  # noqa: E402
 from cases import Kartini, assert_equal  # noqa: E402
 from orca_session import Orca, start_window_manager  # noqa: E402
-from session import Session  # noqa: E402
+from session import Session, run_case  # noqa: E402
 
 CASES = {}
 LIST_ANNOUNCED = "List with 70 items."
@@ -217,42 +215,27 @@ def main():
     parser.add_argument("--keep-log", help="copy Orca's whole debug log here at the end")
     args = parser.parse_args()
 
-    def time_out(signum, frame):
-        raise TimeoutError("case %s took longer than %d s" % (args.case, args.timeout))
-
-    signal.signal(signal.SIGALRM, time_out)
-    signal.signal(signal.SIGTERM, time_out)
-    signal.alarm(args.timeout)
     session = Session(args.program)
-    status = 1
     listener = None
-    try:
-        session.__enter__()
+
+    def body():
+        nonlocal listener
         listener = start(session)
         CASES[args.case](listener)
         listener.verify()
         if args.transcript:
             write_transcript(args.transcript, args.case, listener)
-        status = 0
-    except BaseException:
-        traceback.print_exc()
+
+    def on_failure():
         if listener is not None:
             for gesture, texts in listener.transcript():
                 print("  %s -> %r" % (gesture, texts))
-        output = session.program_output()
-        if output:
-            print("--- program output ---\n" + output[-4000:])
-    finally:
-        signal.alarm(0)
+
+    def before_close():
         if args.keep_log and listener is not None:
             shutil.copy(listener.orca.log_path, args.keep_log)
-        session.close()
-    left = session.leftovers()
-    if left:
-        print("processes left behind: %r" % left)
-        status = 1
-    print("%s: %s" % (args.case, "passed" if status == 0 else "FAILED"))
-    return status
+
+    return run_case(args.case, args.timeout, session, body, on_failure, before_close)
 
 
 if __name__ == "__main__":
