@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,31 @@ class ProgramFileTest : public ::testing::Test {
     return {bytes, SizeofResource(module, found)};
   }
 
+  // The program file's version record, as Explorer reads it; empty when it has none.
+  static std::vector<char> VersionRecord() {
+    const std::wstring path = RunningProgram::ProgramPath();
+    DWORD ignored = 0;
+    std::vector<char> record(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+    if (!record.empty() &&
+        !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(record.size()), record.data())) {
+      record.clear();
+    }
+    return record;
+  }
+
+  // A field of the record's string block for a language and code page ("040904B0").
+  static std::optional<std::string> VersionText(const std::vector<char>& record,
+                                                const wchar_t* block, const wchar_t* field) {
+    wchar_t* value = nullptr;
+    UINT characters = 0;
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + field;
+    if (!VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&value),
+                        &characters)) {
+      return std::nullopt;
+    }
+    return window::ToUtf8(value);
+  }
+
   HMODULE module;
 };
 
@@ -130,12 +156,8 @@ TEST_F(ProgramFileTest, TheIconIsTheXpmArtIn256Colours) {
 }
 
 TEST_F(ProgramFileTest, TheVersionRecordSaysTheProgramsVersionAndNamesIt) {
-  const std::wstring path = RunningProgram::ProgramPath();
-  DWORD ignored = 0;
-  std::vector<char> record(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+  const std::vector<char> record = VersionRecord();
   ASSERT_FALSE(record.empty());
-  ASSERT_TRUE(
-      GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(record.size()), record.data()));
 
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
@@ -145,15 +167,8 @@ TEST_F(ProgramFileTest, TheVersionRecordSaysTheProgramsVersionAndNamesIt) {
   EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 1));
   EXPECT_EQ(fixed->dwProductVersionLS, 0u);
 
-  const auto text = [&record](const wchar_t* field, const wchar_t* block = L"040904B0") {
-    wchar_t* value = nullptr;
-    UINT characters = 0;
-    const std::wstring query = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + field;
-    if (!VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&value),
-                        &characters)) {
-      return std::string();
-    }
-    return window::ToUtf8(value);
+  const auto text = [&record](const wchar_t* field) {
+    return VersionText(record, L"040904B0", field).value_or("");
   };
   EXPECT_EQ(text(L"FileVersion"), window::kMainWindow.version);
   EXPECT_EQ(text(L"ProductVersion"), window::kMainWindow.version);
@@ -167,12 +182,8 @@ TEST_F(ProgramFileTest, TheVersionRecordSaysTheProgramsVersionAndNamesIt) {
 // Explorer on a Bulgarian Windows shows the Bulgarian block; it finds it through the translation
 // list.
 TEST_F(ProgramFileTest, TheVersionRecordSpeaksBulgarianBesideEnglish) {
-  const std::wstring path = RunningProgram::ProgramPath();
-  DWORD ignored = 0;
-  std::vector<char> record(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+  const std::vector<char> record = VersionRecord();
   ASSERT_FALSE(record.empty());
-  ASSERT_TRUE(
-      GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(record.size()), record.data()));
 
   struct Translation {
     WORD language;
@@ -189,14 +200,7 @@ TEST_F(ProgramFileTest, TheVersionRecordSpeaksBulgarianBesideEnglish) {
   EXPECT_EQ(listed, (std::vector<std::pair<WORD, WORD>>{{0x409, 1200}, {0x402, 1200}}));
 
   const auto bulgarian = [&record](const wchar_t* field) {
-    wchar_t* value = nullptr;
-    UINT characters = 0;
-    const std::wstring query = std::wstring(L"\\StringFileInfo\\040204B0\\") + field;
-    if (!VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&value),
-                        &characters)) {
-      return std::string("(missing)");
-    }
-    return window::ToUtf8(value);
+    return VersionText(record, L"040204B0", field).value_or("(missing)");
   };
   EXPECT_EQ(bulgarian(L"FileDescription"), "Изобразително изкуство - картини");
   EXPECT_EQ(bulgarian(L"ProductName"), "Картини");
