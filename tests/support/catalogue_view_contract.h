@@ -143,7 +143,7 @@ TYPED_TEST_P(CatalogueViewContract, SelectPositionOfTheSelectedTitleRaisesNothin
 }
 
 TYPED_TEST_P(CatalogueViewContract, SelectPositionScrollsTheTitleIntoView) {
-  // Each position lies outside the part of the list that the one before leaves in view.
+  // Each position lies outside the stretch of the list that the one before leaves in view.
   for (const int position : {69, 0, 45, 12, 69}) {
     this->View().SelectPosition(static_cast<std::int16_t>(position));
     EXPECT_TRUE(this->adapter_.TitleInView(position)) << position;
