@@ -1,8 +1,8 @@
-// Every fixed text the user sees, against a record written once by hand from the program's
-// description: each table's entry count and the SHA-256 digest of its bytes. The record was
-// computed outside this code (sha256sum of the texts as written in the description), so a
-// changed byte anywhere, a case, a blank, a quote or a line end, fails the test that names the
-// table; the texts themselves are never read back from the code to make the record.
+// Every fixed text the user sees, against a record written once by hand: each table's entry count
+// and the SHA-256 digest of its bytes. The record was computed outside this code (sha256sum of the
+// texts as the program must show them), so a changed byte anywhere, a case, a blank, a quote or a
+// line end, fails the test that names the table; the texts themselves are never read back from
+// the code to make the record.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -99,7 +99,7 @@ struct Record {
   std::string_view sha256;
 };
 
-// Written once from the description; see the file comment. Change a line here only together with
+// Written once by hand; see the file comment. Change a line here only together with
 // the text it records, and only when the text the users see is meant to change.
 constexpr Record kRecords[] = {
     {"painter captions (catalogue)", 16,
@@ -113,7 +113,7 @@ constexpr Record kRecords[] = {
     {"quotation", 3, "14187f1d4e143091e9bd12b546edfee5ef834888134484aebaed6500f684f856"},
     {"label captions", 2, "1c577feac34b43657eef12dea1795d2dd0630815090463fea0bc5bac09f74dda"},
     {"frame caption", 1, "3c5caa526e00fc1dad1f6e9cd3843057fbe3398c76d70944a89dcb3987a6209f"},
-    // The address at its start is this program's own choice; the rest is the description's.
+    // The address at its start is this program's own choice; the rest is the fixed title text.
     {"title bar", 1, "d07fc4288338bd3fa879bb3109fedcac1ca0c21c0d3ffa8f503dcccd80a20736"},
     {"result prefix", 1, "300fd9036e10579fadca2260b5d4dc0e107135909721c1f74f3e97d8c60378bd"},
     {"result heading", 1, "8449f1ecf1a56d8ab45c5b89b6f79c2d6861bec9dcb73b2b4d80e2f4bfe63307"},
