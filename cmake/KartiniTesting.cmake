@@ -8,9 +8,10 @@ include(GoogleTest)
 #                     [LAUNCHER <command>... NAME <test name>] [RUN_SERIAL])
 #
 # Without LAUNCHER, each test of the program becomes a CTest test of its own, found by running the
-# program with --gtest_list_tests just before the tests run (on the Windows build through the
-# Wine emulator). TIMEOUT applies to each such test; set it a few times the slowest test's normal
-# length, so that a test that hangs fails in good time instead of spinning.
+# program with --gtest_list_tests just before the tests run. TIMEOUT applies to each such test; set
+# it a few times the slowest test's normal length, so that a test that hangs fails in good time
+# instead of spinning. On the Windows build, whose test programs run under Wine, the whole program
+# is one CTest test named after it, and TIMEOUT applies to the whole run.
 #
 # With LAUNCHER (for example a private X server and Wine), the whole program is one CTest test
 # named NAME, started through the launcher once, and TIMEOUT applies to the whole run.
@@ -37,11 +38,16 @@ function(kartini_add_gtest target)
     endif()
     add_test(NAME ${arg_NAME} COMMAND ${arg_LAUNCHER} $<TARGET_FILE:${target}>)
     set_tests_properties(${arg_NAME} PROPERTIES ${properties})
+  elseif(arg_NAME)
+    message(FATAL_ERROR "kartini_add_gtest(${target}): NAME is for a program run through LAUNCHER")
+  elseif(CMAKE_CROSSCOMPILING_EMULATOR)
+    # On the Windows build every start of a test program is a Wine process, its start-up and its
+    # teardown, the slow and least dependable part of a run there: the program runs once, as one
+    # CTest test named after it, and GoogleTest's output names any case that fails.
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ${properties})
   else()
-    if(arg_NAME)
-      message(FATAL_ERROR "kartini_add_gtest(${target}): NAME is for a program run through LAUNCHER")
-    endif()
-    # The generous discovery limit is for the Windows build, whose test programs start under Wine.
+    # Listing the tests starts the program; a sanitizer build on a busy machine may take seconds.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES ${properties})
   endif()
