@@ -38,14 +38,7 @@ class DesktopConventionsTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  int Chosen() const {
-    for (int k = 0; k < kPainters; ++k) {
-      if (window->Option1(k)->isChecked()) {
-        return k;
-      }
-    }
-    return -1;
-  }
+  int Chosen() const { return testing::ChosenPainter(*window); }
 
   int Focused() const {
     for (int k = 0; k < kPainters; ++k) {

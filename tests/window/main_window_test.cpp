@@ -56,14 +56,7 @@ class MainWindowTest : public ::testing::Test {
 
   QString Shown() const { return window->Text1(0)->toPlainText(); }
   int Selected() const { return window->SelectedPosition(); }
-  int Chosen() const {
-    for (int k = 0; k < kPainters; ++k) {
-      if (window->Option1(k)->isChecked()) {
-        return k;
-      }
-    }
-    return -1;
-  }
+  int Chosen() const { return testing::ChosenPainter(*window); }
   void ExpectHiddenControlsHidden() const {
     EXPECT_FALSE(window->List1(1)->isVisible());
     EXPECT_FALSE(window->Text1(1)->isVisible());

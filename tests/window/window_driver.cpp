@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "catalogue/catalogue.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
@@ -25,6 +26,15 @@ void ClickTitle(MainWindow& window, int position) {
 
 QWidget* FocusedWidget() {
   return QApplication::focusWidget();
+}
+
+int ChosenPainter(const MainWindow& window) {
+  for (int k = 0; k < static_cast<int>(catalogue::kPainterCount); ++k) {
+    if (window.Option1(k)->isChecked()) {
+      return k;
+    }
+  }
+  return -1;
 }
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -21,6 +21,8 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Characters typed where the keyboard focus is, e.g. Cyrillic letters.
 void TypeText(const QString& text);
 QWidget* FocusedWidget();
+// The painter whose button is marked, or -1 while none is.
+int ChosenPainter(const MainWindow& window);
 
 }  // namespace testing
 }  // namespace kartini::window

@@ -268,20 +268,24 @@ void MainWindow::CentreOnScreen() {
 }
 
 void MainWindow::onPaintingSelectionChanged() {
+  ++reactions_running_;
   browser_.PaintingClicked();
-  AnnounceResult();
+  EndReaction();
 }
 
 void MainWindow::onPainterToggled(int index, bool checked) {
   // A button's click is its becoming the chosen one; losing the mark is no click.
   if (checked) {
+    ++reactions_running_;
     browser_.PainterClicked(static_cast<std::int16_t>(index));
-    AnnounceResult();
+    EndReaction();
   }
 }
 
-void MainWindow::AnnounceResult() {
-  announcer_->Announce(ToQString(ResultAnnouncement(output_text_)));
+void MainWindow::EndReaction() {
+  if (--reactions_running_ == 0) {
+    announcer_->Announce(ToQString(ResultAnnouncement(output_text_)));
+  }
 }
 
 std::int16_t MainWindow::PaintingCount() const {

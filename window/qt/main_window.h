@@ -71,7 +71,8 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   void KeepHiddenControlsFromFocus();
   void CentreOnScreen();
   QWidget* PainterGroupTabStop() const;
-  void AnnounceResult();
+  // Announces the result once the outermost reaction of a choice has ended.
+  void EndReaction();
 
   std::array<QLabel*, 2> label1_{};
   QGroupBox* frame1_ = nullptr;
@@ -81,6 +82,9 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   QButtonGroup* painters_ = nullptr;
   // Tells screen-reader users the result of each choice, which sighted users see appear.
   Announcer* announcer_ = nullptr;
+  // Reactions running: a choice's reaction raises the other control's click, whose reaction runs
+  // inside it; the result is told once, when the outermost one ends.
+  int reactions_running_ = 0;
   // Where Tab and Shift+Tab go, in order; Frame1 stands for the painter group.
   std::vector<QWidget*> tab_stops_;
   // The text box's content exactly as last written, CR LF included; the box shows it with its
