@@ -48,4 +48,12 @@ std::string ResultAnnouncement(std::string_view result_text) {
   return spoken;
 }
 
+std::optional<std::string> ResultAnnouncer::After(std::string_view result_text) {
+  if (result_text == last_announced_) {
+    return std::nullopt;
+  }
+  last_announced_ = result_text;
+  return ResultAnnouncement(result_text);
+}
+
 }  // namespace kartini::window

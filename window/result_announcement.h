@@ -2,6 +2,7 @@
 // instead of line by line. Standard library only, so that every toolkit can share it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,18 @@ namespace kartini::window {
 // Картини: Атаката на мемелюците, Бедствията на войната, ... Семейството на Карлос IV." Blanks at
 // the ends of lines are left out; so are empty lines.
 std::string ResultAnnouncement(std::string_view result_text);
+
+// Decides which choices a screen reader hears: a choice whose result is the one already told
+// (a second title of the painter already shown) rewrites the same text, and saying six titles
+// again would only hide what changed. Every toolkit keeps one per window.
+class ResultAnnouncer {
+ public:
+  // The sentence to announce once a choice has written `result_text` into the text box, or
+  // nothing when that text is the one last announced.
+  std::optional<std::string> After(std::string_view result_text);
+
+ private:
+  std::string last_announced_;
+};
 
 }  // namespace kartini::window
