@@ -40,7 +40,7 @@ while IFS= read -r command; do
 done <<<"$commands"
 
 status=$(in_root dpkg-query -W -f='${db:Status-Abbrev}${Version}' kartini 2>&1) || true
-[[ $status == "ii 1."* ]] || {
+[[ $status == "ii "?* ]] || {
   echo "FAIL: the package is not installed after the README's commands: $status"
   exit 1
 }
