@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ using kartini::testing::FakeCatalogueView;
 using kartini::testing::kGoyaResult;
 using kartini::testing::kLeonardoResult;
 using kartini::testing::kPainterPaintings;
+using kartini::testing::kShishkinResult;
 using kartini::testing::ToolkitQuirks;
 
 // The result text, written out in full so that a fault in the logic or in the catalogue shows.
@@ -58,26 +60,71 @@ TEST_P(PaintingBrowserTest, StartsWithEverythingAtZeroAndNothingChosen) {
   EXPECT_EQ(view.Selection(), FakeCatalogueView::kNoSelection);
 }
 
-TEST_P(PaintingBrowserTest, GoyaRightAfterStartUp) {
-  view.UserChoosesPainter(15);
+// A user's steps from start-up: a painter button pressed or a title selected.
+struct Step {
+  enum Kind { kPainter, kTitle } kind;
+  int index;
+};
 
-  EXPECT_EQ(view.Text(), kGoyaResult);
-  EXPECT_EQ(view.Selection(), 59);
-  EXPECT_EQ(view.ChosenPainter(), 15);
-  EXPECT_EQ(browser.State().SelectedPainting, 59);
-  EXPECT_EQ(browser.State().SelectedPainter, 15);
-  ExpectQuietBetweenEvents();
-}
+struct Scenario {
+  const char* name;
+  std::vector<Step> steps;
+  // What the window then shows: the text, the selected title and the chosen button; and the
+  // logic's own record of the last painting of the painter shown.
+  std::string text;
+  std::int16_t selection;
+  int chosen_painter;
+  std::int16_t selected_painting;
+};
 
-TEST_P(PaintingBrowserTest, MonaLisaKeepsTheListOnTheClickedTitle) {
-  view.UserSelectsTitle(37);
+TEST_P(PaintingBrowserTest, ScenariosEndInTheirPaintersTextSelectionAndButton) {
+  constexpr Step::Kind kPainter = Step::kPainter;
+  constexpr Step::Kind kTitle = Step::kTitle;
+  const std::vector<Scenario> scenarios = {
+      {"Goya right after start-up", {{kPainter, 15}}, kGoyaResult, 59, 15, 59},
+      // The list stays on the clicked title, not on the painter's last one.
+      {"Mona Lisa clicked", {{kTitle, 37}}, kLeonardoResult, 37, 10, 63},
+      {"a painter with a single painting", {{kPainter, 6}}, kShishkinResult, 41, 6, 41},
+      // The caption's trailing blank stands before the line end.
+      {"a caption that ends in a blank",
+       {{kPainter, 2}},
+       "Избран художник: Винсент ван Гог \r\nКартини:\r\nВаза с 12 слънчогледа\r\n"
+       "Звездна нощ\r\nСеляни, ядящи картофи\r\n",
+       58,
+       2,
+       58},
+      {"a further title of the painter shown",
+       {{kTitle, 37}, {kTitle, 7}},
+       kLeonardoResult,
+       7,
+       10,
+       63},
+      // The list moves to the new painter's last painting.
+      {"a painter after a title", {{kTitle, 37}, {kPainter, 15}}, kGoyaResult, 59, 15, 59},
+      {"a title after a painter", {{kPainter, 15}, {kTitle, 37}}, kLeonardoResult, 37, 10, 63},
+  };
+  for (const Scenario& scenario : scenarios) {
+    SCOPED_TRACE(scenario.name);
+    FakeCatalogueView fresh(GetParam());
+    PaintingBrowser logic(fresh);
+    fresh.Attach(logic);
 
-  EXPECT_EQ(view.Text(), kLeonardoResult);
-  EXPECT_EQ(view.ChosenPainter(), 10);
-  EXPECT_EQ(view.Selection(), 37);
-  EXPECT_EQ(browser.State().SelectedPainting, 63);
-  EXPECT_EQ(browser.State().SelectedPainter, 10);
-  ExpectQuietBetweenEvents();
+    for (const Step& step : scenario.steps) {
+      if (step.kind == kPainter) {
+        fresh.UserChoosesPainter(step.index);
+      } else {
+        fresh.UserSelectsTitle(static_cast<std::int16_t>(step.index));
+      }
+    }
+
+    EXPECT_EQ(fresh.Text(), scenario.text);
+    EXPECT_EQ(fresh.Selection(), scenario.selection);
+    EXPECT_EQ(fresh.ChosenPainter(), scenario.chosen_painter);
+    EXPECT_EQ(logic.State().SelectedPainting, scenario.selected_painting);
+    EXPECT_EQ(logic.State().SelectedPainter, scenario.chosen_painter);
+    EXPECT_EQ(logic.State().SyncGuard, 0);
+    EXPECT_FALSE(fresh.out_of_range_access);
+  }
 }
 
 TEST_P(PaintingBrowserTest, TheButtonClickEchoedInsideATitleClickSeesTheGuard) {
@@ -90,58 +137,17 @@ TEST_P(PaintingBrowserTest, TheButtonClickEchoedInsideATitleClickSeesTheGuard) {
   EXPECT_EQ(view.Selection(), 37);
 }
 
-TEST_P(PaintingBrowserTest, PainterWithASinglePainting) {
-  view.UserChoosesPainter(6);
-
-  EXPECT_EQ(view.Text(), Result("Иван Шишкин", {"Пейзаж от околностите на Дюселдорф"}));
-  EXPECT_EQ(view.Selection(), 41);
-  ExpectQuietBetweenEvents();
-}
-
-TEST_P(PaintingBrowserTest, CaptionsTrailingBlankStandsBeforeTheLineEnd) {
-  view.UserChoosesPainter(2);
-
-  EXPECT_EQ(view.Text().substr(0, view.Text().find('\n') + 1),
-            "Избран художник: Винсент ван Гог \r\n");
-  EXPECT_EQ(view.Text(), Result("Винсент ван Гог ",
-                                {"Ваза с 12 слънчогледа", "Звездна нощ", "Селяни, ядящи картофи"}));
-  EXPECT_EQ(view.Selection(), 58);
-}
-
-TEST_P(PaintingBrowserTest, AFurtherTitleOfThePainterShownRewritesTheSameText) {
+// The painter shown already is chosen: only a toolkit that raises the click again presses it.
+TEST_P(PaintingBrowserTest, AFurtherTitleOfThePainterShownPressesNoButtonAgain) {
   view.UserSelectsTitle(37);
   const int clicks_before = view.button_clicks;
 
   view.UserSelectsTitle(7);
 
-  EXPECT_EQ(view.Text(), kLeonardoResult);
-  EXPECT_EQ(view.ChosenPainter(), 10);
-  EXPECT_EQ(view.Selection(), 7);
-  EXPECT_EQ(browser.State().SelectedPainting, 63);
   if (!GetParam().reclick_chosen_button) {
     EXPECT_EQ(view.button_clicks, clicks_before);
   }
-  ExpectQuietBetweenEvents();
-}
-
-TEST_P(PaintingBrowserTest, APainterAfterATitleMovesTheListToThatPaintersLastPainting) {
-  view.UserSelectsTitle(37);
-  view.UserChoosesPainter(15);
-
-  EXPECT_EQ(view.Text(), kGoyaResult);
-  EXPECT_EQ(view.ChosenPainter(), 15);
-  EXPECT_EQ(view.Selection(), 59);
-  ExpectQuietBetweenEvents();
-}
-
-TEST_P(PaintingBrowserTest, ATitleAfterAPainterChoosesTheTitlesPainter) {
-  view.UserChoosesPainter(15);
-  view.UserSelectsTitle(37);
-
-  EXPECT_EQ(view.Text(), kLeonardoResult);
   EXPECT_EQ(view.ChosenPainter(), 10);
-  EXPECT_EQ(view.Selection(), 37);
-  ExpectQuietBetweenEvents();
 }
 
 TEST_P(PaintingBrowserTest, AListClickWithNothingSelectedChangesNothing) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/support/sha256.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -76,9 +77,26 @@ TEST(WindowLayout, OnlyTheTwoListsHoldItems) {
   }
 }
 
+// The texts as the users see them: the quotation written out, the assignment statement by its
+// first and last lines and the digest recorded for it in fixed_texts_test.cpp.
 TEST(WindowLayout, OnlyTheTwoTextBoxesHoldText) {
-  EXPECT_EQ(BoxText(Content::kAssignmentStatement), AssignmentStatement());
-  EXPECT_EQ(BoxText(Content::kQuotation), Quotation());
+  EXPECT_EQ(BoxText(Content::kQuotation),
+            "Неприятното в това да си първият, направил нещо по \r\n"
+            "правилния начин, е, че никой не оценява колко трудно е \r\n"
+            "било. \r\n");
+  const std::string statement = BoxText(Content::kAssignmentStatement);
+  EXPECT_TRUE(
+      statement.starts_with("Да се реализира проект, представящ междупредметни връзки "
+                            "Рисуване (Изобразително изкуство) и Информатика.\r\n"
+                            "Тема на проекта: Изобразително изкуство - художници, "
+                            "картини.\r\n"))
+      << statement;
+  EXPECT_TRUE(
+      statement.ends_with("Франсиско Гоя.\r\nСъберете допълнително материал за световно "
+                          "известни художници и създадените от тях шедьоври.\r\n"))
+      << statement;
+  EXPECT_EQ(testing::Sha256Hex(statement),
+            "7accd11f60f4cc16ff1142391d1d1e15dbc601e56979ca904bc3521be52b601b");
   for (const Content other : {Content::kNone, Content::kPaintingTitles, Content::kPainterNumbers}) {
     EXPECT_EQ(BoxText(other), "") << static_cast<int>(other);
   }

@@ -3,6 +3,10 @@
 events and read back the way a screen reader reads it.
 
     cases.py --program build/dev/app/qt/kartini CASE [--seed N] [--events N]
+    cases.py --list
+
+The program's fixed tables come from the build's tests/e2e/fixed_texts.json, named by the
+environment variable KARTINI_FIXED_TEXTS.
 
 Each case runs in a session of its own and fails with the last state the screen reader saw.
 """
@@ -19,7 +23,7 @@ import catalogue  # noqa: E402
 import trace_check  # noqa: E402
 import x_input  # noqa: E402
 from session import Session, run_case  # noqa: E402
-from window_texts import ASSIGNMENT_STATEMENT, QUOTATION  # noqa: E402
+from window_texts import assignment_statement, quotation  # noqa: E402
 
 CASES = {}
 TRACED_CASES = set()
@@ -146,7 +150,7 @@ def check_consistent(state, where):
     """The invariant after any input: the start state, or one painter chosen, a title of that
     painter selected and exactly that painter's text."""
     if state["chosen"] == [] and state["selected"] == []:
-        assert_equal(state["text"], ASSIGNMENT_STATEMENT, where + ": text before any choice")
+        assert_equal(state["text"], assignment_statement(), where + ": text before any choice")
         return
     if len(state["chosen"]) != 1 or len(state["selected"]) != 1:
         raise AssertionError("%s: expected one painter and one title, got %r" % (where, state))
@@ -184,7 +188,7 @@ def check_hidden_controls_hidden(app):
         if role == pyatspi.ROLE_TEXT and obj.name != "Резултат":
             assert not shown, "the hidden quotation box is shown"
             text = obj.queryText()
-            assert_equal(text.getText(0, text.characterCount), QUOTATION, "quotation")
+            assert_equal(text.getText(0, text.characterCount), quotation(), "quotation")
         if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT) and not shown:
             for inner in _descendants(obj):
                 assert not (reader.has(inner, pyatspi.STATE_SHOWING)
@@ -203,7 +207,7 @@ def start_state(app, args):
     box, and every control named for a screen reader."""
     pyatspi = app.atspi
     state = app.state()
-    assert_equal(state, {"chosen": [], "selected": [], "text": ASSIGNMENT_STATEMENT,
+    assert_equal(state, {"chosen": [], "selected": [], "text": assignment_statement(),
                          "focus": "Резултат"}, "start state")
     assert_equal(app.reader.window.name, "www.example.org Изобразително изкуство - картини",
                  "window title")
@@ -268,7 +272,7 @@ def painter_group_by_keyboard(app, args):
     x_input.key("Tab")
     app.expect("the first painter focused, none chosen",
                lambda s: s["focus"] == catalogue.PAINTERS[0] and s["chosen"] == []
-               and s["text"] == ASSIGNMENT_STATEMENT)
+               and s["text"] == assignment_statement())
     painters = catalogue.PAINTERS
     last_of_goya = catalogue.TITLES[catalogue.last_painting(15)]
     app.press([
@@ -447,6 +451,9 @@ def harness_cleans_up(app, args):
 
 
 def main():
+    if sys.argv[1:] == ["--list"]:  # for CMake, which makes one test of each case
+        print("\n".join(CASES))
+        return 0
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--program", required=True)

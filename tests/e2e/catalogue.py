@@ -1,39 +1,38 @@
-"""The painters and paintings, read from the program's catalogue header, and the text the program
-must show for each painter, built here on its own from those tables."""
+"""The painters and paintings, from the program's own tables, and the text the program must show
+for each painter, built here on its own from those tables. The tables are read on first use, so
+that listing the cases needs no build."""
 
-import os
-import re
+import functools
 
-_HEADER = os.path.join(os.path.dirname(__file__), "..", "..", "catalogue", "catalogue.h")
-
-
-def _unescape(literal):
-    return literal.replace('\\"', '"').replace("\\\\", "\\")
+import fixed_texts
 
 
-def _load():
-    with open(_HEADER, encoding="utf-8") as header:
-        source = header.read()
-    captions_block = source.split("kPainterCaptions", 1)[1].split("};", 1)[0]
-    captions = [_unescape(m) for m in re.findall(r'"((?:[^"\\]|\\.)*)"', captions_block)]
-    paintings_block = source.split("kPaintings", 1)[1].split("}};", 1)[0]
-    rows = [(_unescape(title), int(number)) for title, number in
-            re.findall(r'\{"((?:[^"\\]|\\.)*)",\s*"(\d+)"\}', paintings_block)]
-    return captions, rows
+@functools.cache
+def _tables():
+    texts = fixed_texts.tables()
+    painters = texts["painters"]
+    paintings = [(row["title"], row["painter"]) for row in texts["paintings"]]
+    assert len(painters) == 16 and len(paintings) == 70, "the catalogue's tables are incomplete"
+    return painters, paintings, [title for title, _ in paintings]
 
 
-PAINTERS, PAINTINGS = _load()
-TITLES = [title for title, _ in PAINTINGS]
-assert len(PAINTERS) == 16 and len(PAINTINGS) == 70, "catalogue header not understood"
+def __getattr__(name):
+    """PAINTERS (captions by number), PAINTINGS ((title, painter) by list position), TITLES."""
+    try:
+        return _tables()[("PAINTERS", "PAINTINGS", "TITLES").index(name)]
+    except ValueError:
+        raise AttributeError(name) from None
 
 
 def painter_of(title):
-    return PAINTINGS[TITLES.index(title)][1]
+    _, paintings, titles = _tables()
+    return paintings[titles.index(title)][1]
 
 
 def result_lines(painter):
-    return (["Избран художник: " + PAINTERS[painter], "Картини:"] +
-            [title for title, number in PAINTINGS if number == painter])
+    painters, paintings, _ = _tables()
+    return (["Избран художник: " + painters[painter], "Картини:"] +
+            [title for title, number in paintings if number == painter])
 
 
 def shown_result(painter):
@@ -42,4 +41,5 @@ def shown_result(painter):
 
 
 def last_painting(painter):
-    return max(i for i, (_, number) in enumerate(PAINTINGS) if number == painter)
+    _, paintings, _ = _tables()
+    return max(i for i, (_, number) in enumerate(paintings) if number == painter)

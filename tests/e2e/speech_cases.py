@@ -3,6 +3,7 @@
 said between one gesture and the next, read from its debug log.
 
     speech_cases.py --program build/dev/app/qt/kartini CASE [--transcript FILE]
+    speech_cases.py --list
 
 Each gesture waits until Orca has said everything it must say about it; the checks then read
 what Orca said after the gesture and before the next one. The result's notification leaves the
@@ -206,6 +207,9 @@ def write_transcript(path, name, listener):
 
 
 def main():
+    if sys.argv[1:] == ["--list"]:  # for CMake, which makes one test of each case
+        print("\n".join(CASES))
+        return 0
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--program", required=True)

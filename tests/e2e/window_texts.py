@@ -1,17 +1,16 @@
-"""The window's fixed texts, read from the program's window table header."""
+"""The window's fixed texts, from the program's own window table, as its text boxes show them to
+a screen reader: one line each. Read on first use."""
 
-import os
-import re
-
-_HEADER = os.path.join(os.path.dirname(__file__), "..", "..", "window", "window_layout.h")
+import fixed_texts
 
 
-def _lines(name):
-    with open(_HEADER, encoding="utf-8") as header:
-        block = header.read().split(name, 1)[1].split("};", 1)[0]
-    return re.findall(r'"((?:[^"\\]|\\.)*)"', block)
+def assignment_statement():
+    lines = fixed_texts.tables()["assignment_statement_lines"]
+    assert len(lines) == 22, "the assignment statement is incomplete"
+    return "\n".join(lines) + "\n"
 
 
-ASSIGNMENT_STATEMENT = "\n".join(_lines("kAssignmentStatementLines =")) + "\n"
-QUOTATION = "\n".join(_lines("kQuotationLines =")) + "\n"
-assert ASSIGNMENT_STATEMENT.count("\n") == 22 and QUOTATION.count("\n") == 3
+def quotation():
+    lines = fixed_texts.tables()["quotation_lines"]
+    assert len(lines) == 3, "the quotation is incomplete"
+    return "\n".join(lines) + "\n"

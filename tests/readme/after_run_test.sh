@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# In a fresh copy of the source tree: scripts/run's build, then the README's "Installing"
-# commands word for word, then scripts/screenshot's build. Each must find the build options it
-# needs, whatever ran before it in the same tree.
+# In a fresh copy of the source tree on this machine: scripts/run's build, then the README's
+# "Installing" commands word for word, then scripts/screenshot's build. Each must find the build
+# options it needs, whatever ran before it in the same tree. (in_debian_root.sh runs the first two
+# for real, on a machine that has nothing else.)
 #   after_run_test.sh SOURCE_DIR
 #
 # The builds are dry runs (ninja -n): the configuration is real and every target the commands
@@ -18,14 +19,9 @@ fail() {
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/kartini
-mkdir "$tree" "$scratch/bin"
+mkdir "$scratch/bin"
 
-# What a clone holds, with the working tree's edits: every file git tracks or would track.
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do
-    [[ -e $file || -L $file ]] && printf '%s\0' "$file"
-  done | tar --null -T - -cf -) | tar -C "$tree" -xf -
-[[ -x $tree/scripts/run ]] || fail "the copy of $source_dir has no scripts/run"
+"$(dirname "${BASH_SOURCE[0]}")/../support/copy_tree.sh" "$source_dir" "$tree"
 
 # Stand-ins on PATH: builds become ninja dry runs, cpack and apt only record what they are given.
 real_cmake=$(command -v cmake)
@@ -64,14 +60,14 @@ while IFS= read -r command; do
   bash -euo pipefail -c "$command" >/dev/null || fail "README command fails: $command"
 done <<<"$commands"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
-package=./build/release/kartini_${version}_$(dpkg --print-architecture).deb
-grep -qx "cpack $tree/build/release -G DEB" "$log" || fail "no cpack -G DEB in build/release"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/deb/CMakeCache.txt)
+package=./build/deb/kartini_${version}_$(dpkg --print-architecture).deb
+grep -qx "cpack $tree/build/deb -G DEB" "$log" || fail "no cpack -G DEB in build/deb"
 grep -qx "apt $tree install $package" "$log" || fail "apt is not given $package: $(grep ^apt "$log")"
 
 echo "== scripts/screenshot --build-only"
 scripts/screenshot --build-only >/dev/null || fail "scripts/screenshot's build fails"
 
-# And the program still opens from scripts/run's own folder, untouched by the release build.
-scripts/run --build-only >/dev/null || fail "scripts/run's build fails after the release build"
+# And the program still opens from scripts/run's own folder, untouched by the other builds.
+scripts/run --build-only >/dev/null || fail "scripts/run's build fails after the other builds"
 echo "PASS: scripts/run, then README Installing, then scripts/screenshot"
