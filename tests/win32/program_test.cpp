@@ -204,6 +204,57 @@ TEST_F(ProgramTest, EscapeAndEnterLeaveTheWindowOpenAndChangeNothingInEveryContr
   }
 }
 
+// Another program's window, in this process, that takes the activation away from kartini.
+class OtherWindow {
+ public:
+  OtherWindow()
+      : window_(CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                0, 0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                nullptr)) {}
+  ~OtherWindow() { DestroyWindow(window_); }
+  OtherWindow(const OtherWindow&) = delete;
+  OtherWindow& operator=(const OtherWindow&) = delete;
+
+  HWND Handle() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+bool BecomesForeground(HWND window) {
+  SetForegroundWindow(window);
+  return Eventually([window] {
+    MSG message = {};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+    }
+    return GetForegroundWindow() == window;
+  });
+}
+
+TEST_F(ProgramTest, TheKeyboardFocusComesBackWhenTheWindowIsActivatedAgain) {
+  Click(program.Control(kOption1, 15));  // Франсиско Гоя
+  ASSERT_TRUE(ShowsText(kGoyaResult));
+  ClickListItem(program.Control(kList1, 0), 59);
+  ASSERT_TRUE(FocusMovesTo(program.Control(kList1, 0)));
+
+  OtherWindow other;
+  ASSERT_TRUE(BecomesForeground(other.Handle()));
+  ASSERT_TRUE(Eventually([&] { return program.Focus() == nullptr; })) << "kartini kept the focus";
+  ASSERT_TRUE(BecomesForeground(program.Window()));
+
+  EXPECT_TRUE(FocusMovesTo(program.Control(kList1, 0))) << "no control has the focus";
+  PressKeys({VK_UP});
+  EXPECT_TRUE(Eventually([&] { return program.SelectedTitle() == 58; })) << "the arrow did nothing";
+  PressKeys({VK_TAB});
+  EXPECT_TRUE(FocusMovesTo(program.Control(kText1, 0))) << "Tab did nothing";
+  EmptyTheClipboard();
+  PressKeys({VK_CONTROL, 'A'});
+  PressKeys({VK_CONTROL, 'C'});
+  EXPECT_TRUE(Eventually([] { return !ClipboardText().empty(); })) << "Ctrl+C did nothing";
+  EXPECT_EQ(ClipboardText(), program.OutputText());
+}
+
 // What a screen reader in another process learns of a control through MSAA.
 struct HeardOf {
   std::string name;
