@@ -204,6 +204,22 @@ TEST_F(ProgramTest, EscapeAndEnterLeaveTheWindowOpenAndChangeNothingInEveryContr
   }
 }
 
+TEST_F(ProgramTest, OnlyTheLeftButtonChoosesATitle) {
+  ClickListItem(program.Control(kList1, 0), 37);  // Мона Лиза
+  ASSERT_TRUE(ShowsText(kLeonardoResult));
+  for (const MouseButton button : {MouseButton::kRight, MouseButton::kMiddle}) {
+    SCOPED_TRACE(button == MouseButton::kRight ? "right button" : "middle button");
+    ClickListItem(program.Control(kList1, 0), 40, button);  // Облечената маха, by Франсиско Гоя
+    // Nothing to wait for: the list must stay as it was for a while.
+    EXPECT_FALSE(Eventually([&] { return program.SelectedTitle() != 37; }, 700))
+        << "the click selected title " << program.SelectedTitle();
+    EXPECT_EQ(program.OutputText(), kLeonardoResult);
+    EXPECT_EQ(program.ChosenPainter(), 10);
+  }
+  ClickListItem(program.Control(kList1, 0), 40);
+  EXPECT_TRUE(ShowsText(kGoyaResult)) << "the left button did not choose the title";
+}
+
 // Another program's window, in this process, that takes the activation away from kartini.
 class OtherWindow {
  public:
