@@ -60,12 +60,13 @@ find_shortcut() {
 
 # "DisplayName|DisplayVersion|Publisher" of every product in Programs and Features that is
 # called Картини; the Bulgarian names come through only if the package keeps them.
+# Given value names, "DisplayName|" and those values instead.
 uninstall_entries() {
   local export=$work/uninstall.reg
   rm -f "$export"
   in_wine reg export 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' \
     "$(windows_path "$export")" /y >/dev/null
-  python3 "$here/uninstall_entries.py" "$export"
+  python3 "$here/uninstall_entries.py" "$export" "$@"
 }
 
 wait_for_program_window() {
@@ -127,21 +128,70 @@ if [[ -f $shortcut ]]; then
   wineserver -k
 fi
 
+# What wixl leaves out, written into the package: the program file's version, Bulgarian as the
+# summary's language, and where the program is and how big it is in Programs and Features (the
+# package's ARPSIZE, in KiB, which Wine's installer writes as the value "Size"; Windows works out
+# EstimatedSize itself).
+file_version=$(msiinfo export "$msi_folder/kartini.msi" File | tr -d '\r' |
+  awk -F '\t' '$1 == "kartini.exe" {print $5}')
+[[ $file_version == 1.0.0.0 ]] || fail "kartini.exe's version in the package is '$file_version'"
+template=$(msiinfo suminfo "$msi_folder/kartini.msi" | sed -n 's/^Template: //p')
+[[ $template == "Intel;1026" ]] || fail "the summary's platform and language are '$template'"
+facts=$(uninstall_entries InstallLocation Size)
+[[ $facts == "Картини|C:\\Program Files\\kartini\\|"* ]] ||
+  fail "Programs and Features has no install location: $facts"
+size=${facts##*|}
+((size > 0 && size == ($(stat -c %s "$install_dir"/* | paste -sd+) + 1023) / 1024)) ||
+  fail "Programs and Features gives the size as '$size' KiB"
+
+# A later version of the same package, made from the same sources with only its version changed
+# (and, for a new third part, the bound of the versions it replaces).
+make_version() {
+  local version=$1 upgrade_below=$2
+  sed -e "s/Version=\"1\.0\.0\.0\"/Version=\"$version\"/" -e "s/\"1\.0\.1\"/\"$upgrade_below\"/g" \
+    "$msi_folder/kartini.wxs" >"$msi_folder/kartini-$version.wxs"
+  local message
+  message=$(msiinfo export "$msi_folder/kartini.msi" LaunchCondition | tr -d '\r' | tail -n 1 |
+    cut -f 2)
+  (cd "$msi_folder" && wixl --arch x86 --output "$work/kartini-$version.msi" "kartini-$version.wxs" &&
+    "$here/../../packaging/windows/set-texts.sh" "$work/kartini-$version.msi" "Картини" \
+      "Разработчиците на kartini" "Картини" "Изобразително изкуство - картини" "$message" &&
+    "$here/../../packaging/windows/set-file-facts.sh" "$work/kartini-$version.msi" "$program") ||
+    fail "could not make version $version"
+  rm -f "$msi_folder/kartini-$version.wxs"
+}
+
 # Version 1.0.0.1 of the same package replaces 1.0.0.0: one entry, the new version.
-sed 's/Version="1\.0\.0\.0"/Version="1.0.0.1"/' \
-  "$msi_folder/kartini.wxs" >"$msi_folder/kartini-1.0.0.1.wxs"
-(cd "$msi_folder" && wixl --arch x86 --output "$work/kartini-1.0.0.1.msi" kartini-1.0.0.1.wxs &&
-  "$here/../../packaging/windows/set-texts.sh" "$work/kartini-1.0.0.1.msi" "Картини" \
-    "Разработчиците на kartini" "Картини" "Изобразително изкуство - картини") ||
-  fail "could not make version 1.0.0.1"
-rm -f "$msi_folder/kartini-1.0.0.1.wxs"
+make_version 1.0.0.1 1.0.1
 in_wine msiexec /i "$(windows_path "$work/kartini-1.0.0.1.msi")" /qn || fail "the upgrade failed"
 entries=$(uninstall_entries)
 [[ $entries == "Картини|1.0.0.1|Разработчиците на kartini" ]] ||
   fail "after installing 1.0.0.1 Programs and Features shows: ${entries:-no Картини}"
 
+# Version 1.0.1.0 replaces it in turn; then 1.0.0.0 is refused, says why in Bulgarian, and
+# changes nothing: no second entry, the same files.
+make_version 1.0.1.0 1.0.2
+in_wine msiexec /i "$(windows_path "$work/kartini-1.0.1.0.msi")" /qn || fail "the upgrade to 1.0.1.0 failed"
+entries=$(uninstall_entries)
+[[ $entries == "Картини|1.0.1.0|Разработчиците на kartini" ]] ||
+  fail "after installing 1.0.1.0 Programs and Features shows: ${entries:-no Картини}"
+snapshot() {
+  find "$drive_c" -path "$drive_c/windows" -prune -o -path "$drive_c/users/*/Temp" -prune -o \
+    -type f -printf '%P %s %T@\n' | sort
+  uninstall_entries InstallLocation Size
+}
+snapshot >"$work/newer.txt"
+in_wine msiexec /i "$(windows_path "$msi_folder/kartini.msi")" /qn &&
+  fail "1.0.0.0 installed over 1.0.1.0"
+snapshot >"$work/after-downgrade.txt"
+diff -u "$work/newer.txt" "$work/after-downgrade.txt" >&2 ||
+  fail "the refused 1.0.0.0 changed the machine (above)"
+message=$(msiinfo export "$msi_folder/kartini.msi" LaunchCondition | tr -d '\r' | tail -n 1)
+[[ $message == "Installed OR NOT KARTINI_NEWER_VERSION	"*"по-нова версия на Картини"* ]] ||
+  fail "the refusal's condition and message are: $message"
+
 # Removed silently: no file, shortcut, entry or registry key is left.
-in_wine msiexec /x "$(windows_path "$work/kartini-1.0.0.1.msi")" /qn || fail "msiexec /x /qn failed"
+in_wine msiexec /x "$(windows_path "$work/kartini-1.0.1.0.msi")" /qn || fail "msiexec /x /qn failed"
 entries=$(uninstall_entries)
 [[ -z $entries ]] || fail "after removal Programs and Features still shows: $entries"
 [[ -z $(find_shortcut) ]] || fail "the shortcut is left: $(find_shortcut)"
@@ -151,5 +201,6 @@ find "$drive_c" | sort >"$work/after.txt"
 left=$(comm -13 "$work/before.txt" "$work/after.txt" | grep -vE '/(windows/(Installer|temp)|users/[^/]+/Temp)(/|$)' || true)
 [[ -z $left ]] || fail "removal left behind: $left"
 
-((status == 0)) && echo "kartini.msi: installed, started from its shortcut, upgraded and removed"
+((status == 0)) &&
+  echo "kartini.msi: installed, started from its shortcut, upgraded, not downgraded and removed"
 exit $status

@@ -87,6 +87,9 @@ class Win32AccessibilityTest : public ::testing::Test {
 
 TEST_F(Win32AccessibilityTest, TheListAndTheTextBoxAreNamedAsTheUserReadsThem) {
   EXPECT_EQ(Accessible(Control(ControlName::kList1, 0)).Name(), "Картини");
+  // The text box is named for what it shows: the assignment until the first choice.
+  EXPECT_EQ(Accessible(Control(ControlName::kText1, 0)).Name(), "Задание");
+  window->SelectPosition(37);  // Мона Лиза
   EXPECT_EQ(Accessible(Control(ControlName::kText1, 0)).Name(), "Резултат");
   // Windows' own objects take a list's name from the label created just before it.
   EXPECT_EQ(GetWindow(Control(ControlName::kList1, 0), GW_HWNDPREV),

@@ -85,6 +85,36 @@ TEST_F(Win32MainWindowTest, TheClientAreaIs461By421At96DpiAndGrowsWithTheSystems
   FAIL() << "no size known for " << dots_per_inch << " dpi";
 }
 
+// Centred in the work area where the window fits; where it does not (192 dpi on a 1366 x 768
+// screen, 144 dpi on 800 x 600: runs of their own set KARTINI_WINDOW_OVERFLOWS), its title bar
+// and left edge stay inside, so that it can still be moved.
+TEST_F(Win32MainWindowTest, OpensCentredInTheWorkAreaOrWithItsTitleBarInsideIt) {
+  RECT work = {};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  RECT frame = {};
+  GetWindowRect(window.Handle(), &frame);
+  const LONG width = frame.right - frame.left;
+  const LONG height = frame.bottom - frame.top;
+  const LONG work_width = work.right - work.left;
+  const LONG work_height = work.bottom - work.top;
+  if (std::getenv("KARTINI_WINDOW_OVERFLOWS") != nullptr) {
+    ASSERT_GT(height, work_height) << "the screen is not too small for the window";
+  }
+  SCOPED_TRACE(::testing::Message() << "frame " << frame.left << "," << frame.top << " " << width
+                                    << "x" << height << " in work area " << work.left << ","
+                                    << work.top << " " << work_width << "x" << work_height);
+  if (height <= work_height) {
+    EXPECT_NEAR(frame.top - work.top, work.bottom - frame.bottom, 1);
+  } else {
+    EXPECT_EQ(frame.top, work.top);
+  }
+  if (width <= work_width) {
+    EXPECT_NEAR(frame.left - work.left, work.right - frame.right, 1);
+  } else {
+    EXPECT_EQ(frame.left, work.left);
+  }
+}
+
 TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) {
   const int dots_per_inch = ScreenDotsPerInch();
   RECT client = {};

@@ -6,11 +6,13 @@
 #include <oleacc.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/expected_results.h"
 #include "tests/win32/eventually.h"
 #include "tests/win32/running_program.h"
 #include "tests/win32/user_input.h"
+#include "window/result_announcement.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
@@ -177,6 +179,98 @@ TEST_F(ProgramTest, TheTextBoxRefusesTypingButCopiesItsWholeText) {
   EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
 }
 
+TEST_F(ProgramTest, EscapeAndEnterLeaveTheWindowOpenAndChangeNothingInEveryControl) {
+  Click(program.Control(kOption1, 15));  // Франсиско Гоя: the list has a selection to keep
+  ASSERT_TRUE(ShowsText(kGoyaResult));
+  Click(program.Control(kText1, 0));
+  ASSERT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
+  // The Tab stops in order, each tried with both keys.
+  const HWND stops[] = {program.Control(kText1, 0), program.Control(kOption1, 15),
+                        program.Control(kList1, 0)};
+  for (const HWND stop : stops) {
+    ASSERT_TRUE(FocusMovesTo(stop));
+    for (const WORD key : {VK_ESCAPE, VK_RETURN}) {
+      SCOPED_TRACE(::testing::Message() << "key " << key << " on control " << GetDlgCtrlID(stop));
+      PressKeys({key});
+      EXPECT_FALSE(program.Ended(700)) << "the program ended";
+      ASSERT_TRUE(IsWindow(program.Window())) << "the window is gone";
+      EXPECT_TRUE(IsWindowVisible(program.Window()));
+      EXPECT_EQ(program.Focus(), stop);
+      EXPECT_EQ(program.OutputText(), kGoyaResult);
+      EXPECT_EQ(program.ChosenPainter(), 15);
+      EXPECT_EQ(program.SelectedTitle(), 59);
+    }
+    PressKeys({VK_TAB});
+  }
+}
+
+TEST_F(ProgramTest, OnlyTheLeftButtonChoosesATitle) {
+  ClickListItem(program.Control(kList1, 0), 37);  // Мона Лиза
+  ASSERT_TRUE(ShowsText(kLeonardoResult));
+  for (const MouseButton button : {MouseButton::kRight, MouseButton::kMiddle}) {
+    SCOPED_TRACE(button == MouseButton::kRight ? "right button" : "middle button");
+    ClickListItem(program.Control(kList1, 0), 40, button);  // Облечената маха, by Франсиско Гоя
+    // Nothing to wait for: the list must stay as it was for a while.
+    EXPECT_FALSE(Eventually([&] { return program.SelectedTitle() != 37; }, 700))
+        << "the click selected title " << program.SelectedTitle();
+    EXPECT_EQ(program.OutputText(), kLeonardoResult);
+    EXPECT_EQ(program.ChosenPainter(), 10);
+  }
+  ClickListItem(program.Control(kList1, 0), 40);
+  EXPECT_TRUE(ShowsText(kGoyaResult)) << "the left button did not choose the title";
+}
+
+// Another program's window, in this process, that takes the activation away from kartini.
+class OtherWindow {
+ public:
+  OtherWindow()
+      : window_(CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                0, 0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                nullptr)) {}
+  ~OtherWindow() { DestroyWindow(window_); }
+  OtherWindow(const OtherWindow&) = delete;
+  OtherWindow& operator=(const OtherWindow&) = delete;
+
+  HWND Handle() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+bool BecomesForeground(HWND window) {
+  SetForegroundWindow(window);
+  return Eventually([window] {
+    MSG message = {};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+    }
+    return GetForegroundWindow() == window;
+  });
+}
+
+TEST_F(ProgramTest, TheKeyboardFocusComesBackWhenTheWindowIsActivatedAgain) {
+  Click(program.Control(kOption1, 15));  // Франсиско Гоя
+  ASSERT_TRUE(ShowsText(kGoyaResult));
+  ClickListItem(program.Control(kList1, 0), 59);
+  ASSERT_TRUE(FocusMovesTo(program.Control(kList1, 0)));
+
+  OtherWindow other;
+  ASSERT_TRUE(BecomesForeground(other.Handle()));
+  ASSERT_TRUE(Eventually([&] { return program.Focus() == nullptr; })) << "kartini kept the focus";
+  ASSERT_TRUE(BecomesForeground(program.Window()));
+
+  EXPECT_TRUE(FocusMovesTo(program.Control(kList1, 0))) << "no control has the focus";
+  PressKeys({VK_UP});
+  EXPECT_TRUE(Eventually([&] { return program.SelectedTitle() == 58; })) << "the arrow did nothing";
+  PressKeys({VK_TAB});
+  EXPECT_TRUE(FocusMovesTo(program.Control(kText1, 0))) << "Tab did nothing";
+  EmptyTheClipboard();
+  PressKeys({VK_CONTROL, 'A'});
+  PressKeys({VK_CONTROL, 'C'});
+  EXPECT_TRUE(Eventually([] { return !ClipboardText().empty(); })) << "Ctrl+C did nothing";
+  EXPECT_EQ(ClipboardText(), program.OutputText());
+}
+
 // What a screen reader in another process learns of a control through MSAA.
 struct HeardOf {
   std::string name;
@@ -213,13 +307,152 @@ HeardOf AskScreenReaderAbout(HWND control) {
 TEST_F(ProgramTest, AScreenReaderHearsTheNamesAndTheChosenPainterFromOutside) {
   ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
   EXPECT_EQ(AskScreenReaderAbout(program.Control(kList1, 0)).name, "Картини");
-  EXPECT_EQ(AskScreenReaderAbout(program.Control(kText1, 0)).name, "Резултат");
+  EXPECT_EQ(AskScreenReaderAbout(program.Control(kText1, 0)).name, "Задание");
   Click(program.Control(kOption1, 15));  // Франсиско Гоя
   ASSERT_TRUE(ShowsText(kGoyaResult));
+  EXPECT_EQ(AskScreenReaderAbout(program.Control(kText1, 0)).name, "Резултат");
   const HeardOf chosen = AskScreenReaderAbout(program.Control(kOption1, 15));
   EXPECT_EQ(chosen.name, program.Text(program.Control(kOption1, 15)));
   EXPECT_TRUE(chosen.state & STATE_SYSTEM_CHECKED);
   EXPECT_FALSE(AskScreenReaderAbout(program.Control(kOption1, 14)).state & STATE_SYSTEM_CHECKED);
+  CoUninitialize();
+}
+
+// The alerts a screen reader hears from the program, through an out-of-process WinEvent hook, as
+// a screen reader on Windows listens.
+struct Alert {
+  std::string name;
+  LONG role = 0;
+  std::string text_box_then;  // what the text box held when the alert came
+};
+
+class AlertListener {
+ public:
+  AlertListener(DWORD process, HWND text_box) : text_box_(text_box) {
+    current_ = this;
+    hook_ = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, &Heard, process, 0,
+                            WINEVENT_OUTOFCONTEXT);
+  }
+  ~AlertListener() {
+    if (hook_ != nullptr) {
+      UnhookWinEvent(hook_);
+    }
+    current_ = nullptr;
+  }
+  AlertListener(const AlertListener&) = delete;
+  AlertListener& operator=(const AlertListener&) = delete;
+
+  bool Hooked() const { return hook_ != nullptr; }
+  // Out-of-process events come through this thread's message queue.
+  void Listen(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+      PumpMessages();
+      Sleep(20);
+    }
+  }
+  bool HeardAlerts(std::size_t count) {
+    return Eventually([&] {
+      PumpMessages();
+      return alerts.size() >= count;
+    });
+  }
+
+  std::vector<Alert> alerts;
+
+ private:
+  static void PumpMessages() {
+    MSG message = {};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+    }
+  }
+  static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                             DWORD) {
+    if (current_ != nullptr) {
+      current_->Record(window, object, child);
+    }
+  }
+  void Record(HWND window, LONG object_id, LONG child_id) {
+    Alert alert;
+    alert.text_box_then = Text(text_box_);
+    IAccessible* object = nullptr;
+    VARIANT child;
+    VariantInit(&child);
+    if (SUCCEEDED(AccessibleObjectFromEvent(window, object_id, child_id, &object, &child)) &&
+        object != nullptr) {
+      BSTR name = nullptr;
+      if (object->get_accName(child, &name) == S_OK && name != nullptr) {
+        alert.name = window::ToUtf8(name);
+        SysFreeString(name);
+      }
+      VARIANT role;
+      VariantInit(&role);
+      if (SUCCEEDED(object->get_accRole(child, &role)) && role.vt == VT_I4) {
+        alert.role = role.lVal;
+      }
+      object->Release();
+    }
+    alerts.push_back(alert);
+  }
+  static std::string Text(HWND control) {
+    wchar_t text[4096] = {};
+    SendMessageW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text));
+    return window::ToUtf8(text);
+  }
+
+  static inline AlertListener* current_ = nullptr;
+  HWINEVENTHOOK hook_ = nullptr;
+  HWND text_box_;
+};
+
+TEST_F(ProgramTest, AScreenReaderIsAlertedOnceToEachNewResultWithItsSentence) {
+  ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+  DWORD process = 0;
+  GetWindowThreadProcessId(program.Window(), &process);
+  {
+    AlertListener listener(process, program.Control(kText1, 0));
+    ASSERT_TRUE(listener.Hooked());
+    struct Step {
+      const char* what;
+      bool by_list;
+      int position;
+      const std::string* result;  // nullptr: the text stays, and nothing is said
+    };
+    const Step steps[] = {
+        {"a painter", false, 15, &kGoyaResult},
+        {"the same painter again", false, 15, nullptr},
+        {"another title of his", true, 5, nullptr},  // Бедствията на войната
+        {"a title of another painter", true, 37, &kLeonardoResult},  // Мона Лиза
+    };
+    std::size_t expected = 0;
+    std::string shown = window::AssignmentStatement();
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      if (step.by_list) {
+        ClickListItem(program.Control(kList1, 0), step.position);
+      } else {
+        Click(program.Control(kOption1, step.position));
+      }
+      if (step.result != nullptr) {
+        shown = *step.result;
+        ++expected;
+        ASSERT_TRUE(listener.HeardAlerts(expected)) << "no alert";
+      } else {
+        EXPECT_TRUE(!step.by_list ||
+                    Eventually([&] { return program.SelectedTitle() == step.position; }));
+      }
+      listener.Listen(700);  // time for a second alert that should not come
+      ASSERT_EQ(listener.alerts.size(), expected);
+      EXPECT_EQ(program.OutputText(), shown);
+      if (step.result != nullptr) {
+        const Alert& alert = listener.alerts.back();
+        EXPECT_EQ(alert.name, window::ResultAnnouncement(*step.result));
+        EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
+        EXPECT_EQ(alert.text_box_then, *step.result) << "the alert came before the result";
+      }
+    }
+  }
   CoUninitialize();
 }
 

@@ -26,9 +26,18 @@ INPUT KeyInput(WORD key, DWORD flags) {
 
 }  // namespace
 
-void ClickAt(POINT screen_point) {
-  INPUT inputs[] = {MouseInput(0, screen_point), MouseInput(MOUSEEVENTF_LEFTDOWN, screen_point),
-                    MouseInput(MOUSEEVENTF_LEFTUP, screen_point)};
+void ClickAt(POINT screen_point, MouseButton button) {
+  DWORD down = MOUSEEVENTF_LEFTDOWN;
+  DWORD up = MOUSEEVENTF_LEFTUP;
+  if (button == MouseButton::kRight) {
+    down = MOUSEEVENTF_RIGHTDOWN;
+    up = MOUSEEVENTF_RIGHTUP;
+  } else if (button == MouseButton::kMiddle) {
+    down = MOUSEEVENTF_MIDDLEDOWN;
+    up = MOUSEEVENTF_MIDDLEUP;
+  }
+  INPUT inputs[] = {MouseInput(0, screen_point), MouseInput(down, screen_point),
+                    MouseInput(up, screen_point)};
   SendInput(3, inputs, sizeof(INPUT));
 }
 
@@ -43,7 +52,7 @@ void Click(HWND control) {
   ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
-void ClickListItem(HWND list, int position) {
+void ClickListItem(HWND list, int position, MouseButton button) {
   const auto item_height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
   RECT client = {};
   GetClientRect(list, &client);
@@ -55,7 +64,7 @@ void ClickListItem(HWND list, int position) {
   const auto first_shown = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
   POINT point = {client.right / 2, (position - first_shown) * item_height + item_height / 2};
   ClientToScreen(list, &point);
-  ClickAt(point);
+  ClickAt(point, button);
 }
 
 void PressKeys(std::initializer_list<WORD> keys) {

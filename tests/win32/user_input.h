@@ -8,13 +8,15 @@
 
 namespace kartini::testing {
 
-void ClickAt(POINT screen_point);
+enum class MouseButton { kLeft, kRight, kMiddle };
+
+void ClickAt(POINT screen_point, MouseButton button = MouseButton::kLeft);
 // Moves the pointer there, pressing nothing.
 void MoveTo(POINT screen_point);
 // The middle of the control.
 void Click(HWND control);
 // The item of a list box, scrolling it into view first as a user would with the scroll bar.
-void ClickListItem(HWND list, int position);
+void ClickListItem(HWND list, int position, MouseButton button = MouseButton::kLeft);
 // The keys pressed in order and released in reverse, e.g. {VK_CONTROL, 'C'}.
 void PressKeys(std::initializer_list<WORD> keys);
 

@@ -33,7 +33,7 @@ start_xvfb() {
   local display_file=$x11_scratch/display
   # -displayfd picks a free display and writes its number once the server accepts clients;
   # -noreset keeps resources set with xrdb when the last client leaves.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" \
+  Xvfb -displayfd 3 -screen 0 "${KARTINI_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$display_file" \
     >"$x11_scratch/xvfb.log" 2>&1 &
   local pid=$!
   at_exit "kill $pid; wait $pid"

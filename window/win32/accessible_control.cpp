@@ -18,15 +18,39 @@ bool IsSelf(const VARIANT& child) {
   return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
+std::wstring WindowText(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// What a control is to a screen reader, where the standard object needs correcting.
+enum class Kind {
+  // Named by the table.
+  kNamed,
+  // A painter button: a radio button that says whether it is chosen.
+  kOptionButton,
+  // The text box: named for what it shows, the assignment until the first choice, then the result.
+  kResultBox,
+  // A live announcement: an alert whose name is its text.
+  kAlert,
+};
+
+struct Description {
+  std::wstring name;
+  Kind kind;
+  // The result box's first text, the assignment, and its name while it shows it.
+  std::wstring assignment = {};
+  std::wstring assignment_name = {};
+};
+
 // Windows' standard object for the control, with the name and the option button's role and check
 // mark put right; everything else is the standard object's answer.
 class CorrectedAccessible : public IAccessible {
  public:
-  CorrectedAccessible(IAccessible* standard, HWND control, std::wstring name, bool option_button)
-      : standard_(standard),
-        control_(control),
-        name_(std::move(name)),
-        option_button_(option_button) {}
+  CorrectedAccessible(IAccessible* standard, HWND control, Description description)
+      : standard_(standard), control_(control), description_(std::move(description)) {}
   virtual ~CorrectedAccessible() { standard_->Release(); }
   CorrectedAccessible(const CorrectedAccessible&) = delete;
   CorrectedAccessible& operator=(const CorrectedAccessible&) = delete;
@@ -77,8 +101,17 @@ class CorrectedAccessible : public IAccessible {
     if (name == nullptr) {
       return E_POINTER;
     }
-    if (IsSelf(child) && !name_.empty()) {
-      *name = SysAllocString(name_.c_str());
+    if (IsSelf(child) && description_.kind == Kind::kAlert) {
+      *name = SysAllocString(WindowText(control_).c_str());
+      return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+    if (IsSelf(child) && description_.kind == Kind::kResultBox &&
+        WindowText(control_) == description_.assignment) {
+      *name = SysAllocString(description_.assignment_name.c_str());
+      return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+    if (IsSelf(child) && !description_.name.empty()) {
+      *name = SysAllocString(description_.name.c_str());
       return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     return standard_->get_accName(child, name);
@@ -87,17 +120,19 @@ class CorrectedAccessible : public IAccessible {
     if (role == nullptr) {
       return E_POINTER;
     }
-    if (IsSelf(child) && option_button_) {
+    if (IsSelf(child) &&
+        (description_.kind == Kind::kOptionButton || description_.kind == Kind::kAlert)) {
       VariantInit(role);
       role->vt = VT_I4;
-      role->lVal = ROLE_SYSTEM_RADIOBUTTON;
+      role->lVal = description_.kind == Kind::kAlert ? ROLE_SYSTEM_ALERT : ROLE_SYSTEM_RADIOBUTTON;
       return S_OK;
     }
     return standard_->get_accRole(child, role);
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     const HRESULT result = standard_->get_accState(child, state);
-    if (SUCCEEDED(result) && IsSelf(child) && option_button_ && state->vt == VT_I4) {
+    if (SUCCEEDED(result) && IsSelf(child) && description_.kind == Kind::kOptionButton &&
+        state->vt == VT_I4) {
       if (SendMessageW(control_, BM_GETCHECK, 0, 0) == BST_CHECKED) {
         state->lVal |= STATE_SYSTEM_CHECKED;
       } else {
@@ -168,13 +203,7 @@ class CorrectedAccessible : public IAccessible {
   LONG references_ = 1;
   IAccessible* standard_;
   HWND control_;
-  std::wstring name_;
-  bool option_button_;
-};
-
-struct Description {
-  std::wstring name;
-  bool option_button;
+  Description description_;
 };
 
 LRESULT CALLBACK AnswerScreenReaders(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
@@ -184,8 +213,7 @@ LRESULT CALLBACK AnswerScreenReaders(HWND control, UINT message, WPARAM wparam, 
     IAccessible* standard = nullptr;
     if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
                                             reinterpret_cast<void**>(&standard)))) {
-      auto* corrected =
-          new CorrectedAccessible(standard, control, description->name, description->option_button);
+      auto* corrected = new CorrectedAccessible(standard, control, *description);
       const LRESULT answer = LresultFromObject(IID_IAccessible, wparam, corrected);
       corrected->Release();
       return answer;
@@ -209,16 +237,31 @@ ComApartment::~ComApartment() {
   }
 }
 
-void DescribeToScreenReaders(HWND control, const ControlSpec& definition) {
-  const bool option_button = definition.kind == ControlKind::kOptionButton;
-  if (definition.accessible_name.empty() && !option_button) {
-    return;
-  }
-  auto* description = new Description{ToWide(definition.accessible_name), option_button};
+namespace {
+
+void Describe(HWND control, Description description) {
+  auto* kept = new Description(std::move(description));
   if (!SetWindowSubclass(control, &AnswerScreenReaders, kSubclassId,
-                         reinterpret_cast<DWORD_PTR>(description))) {
-    delete description;
+                         reinterpret_cast<DWORD_PTR>(kept))) {
+    delete kept;
   }
+}
+
+}  // namespace
+
+void DescribeToScreenReaders(HWND control, const ControlSpec& definition) {
+  if (definition.kind == ControlKind::kOptionButton) {
+    Describe(control, {ToWide(definition.accessible_name), Kind::kOptionButton});
+  } else if (definition.kind == ControlKind::kTextBox && !definition.accessible_name.empty()) {
+    Describe(control, {ToWide(definition.accessible_name), Kind::kResultBox,
+                       ToWide(BoxText(definition.content)), ToWide(kAssignmentBoxName)});
+  } else if (!definition.accessible_name.empty()) {
+    Describe(control, {ToWide(definition.accessible_name), Kind::kNamed});
+  }
+}
+
+void DescribeAsAlert(HWND control) {
+  Describe(control, {L"", Kind::kAlert});
 }
 
 }  // namespace kartini::window

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -26,9 +28,15 @@ class ComApartment {
   bool initialised_ = false;
 };
 
+// The text box's name while it still shows the assignment, before the first choice.
+inline constexpr std::string_view kAssignmentBoxName = "Задание";
+
 // Makes the control answer screen readers for the table's definition, where the standard object
 // needs correcting (an accessible name of the table's, or an option button); does nothing for
 // the others.
 void DescribeToScreenReaders(HWND control, const ControlSpec& definition);
+
+// Makes the control an alert to screen readers, whose name is its text.
+void DescribeAsAlert(HWND control);
 
 }  // namespace kartini::window

@@ -31,6 +31,9 @@ constexpr int ControlId(ControlName name, int index) {
   return base + index;
 }
 
+// The window's own child that tells screen readers each result; not a control of the table.
+inline constexpr int kResultAlertId = 600;
+
 // The class name of the main window, by which it can be found.
 inline constexpr wchar_t kMainWindowClass[] = L"KartiniMainWindow";
 

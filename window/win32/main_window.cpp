@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "catalogue/catalogue.h"
@@ -118,6 +120,7 @@ MainWindow::MainWindow(HINSTANCE instance) {
   painter_group_ =
       std::make_unique<PainterGroup>(window_, painter_buttons, ToColorRef(kPainterColour));
   title_tips_ = std::make_unique<TitleTips>(List1(0));
+  result_alert_ = std::make_unique<ResultAlert>(window_, instance, kResultAlertId);
   CentreOnScreen();
 }
 
@@ -214,8 +217,10 @@ void MainWindow::CentreOnScreen() {
   GetWindowRect(window_, &frame);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  SetWindowPos(window_, nullptr, work_area.left + (work_area.right - work_area.left - width) / 2,
-               work_area.top + (work_area.bottom - work_area.top - height) / 2, 0, 0,
+  const int left = work_area.left + (work_area.right - work_area.left - width) / 2;
+  const int top = work_area.top + (work_area.bottom - work_area.top - height) / 2;
+  SetWindowPos(window_, nullptr, left < work_area.left ? work_area.left : left,
+               top < work_area.top ? work_area.top : top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -234,6 +239,14 @@ bool MainWindow::TakeKeyboardMessage(MSG& message) {
   if (message.message == WM_KEYDOWN && message.hwnd == Text1(0) && message.wParam == 'A' &&
       GetKeyState(VK_CONTROL) < 0) {
     SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
+    return true;
+  }
+  // Escape and Enter do nothing here. The dialog manager would turn them into IDCANCEL and IDOK,
+  // and a multi-line edit that knows it sits in a dialog answers Escape by asking its parent to
+  // close: the pupil would lose the window. Only closing the window ends the program.
+  if ((message.message == WM_KEYDOWN || message.message == WM_KEYUP) &&
+      (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN) &&
+      (message.hwnd == window_ || IsChild(window_, message.hwnd))) {
     return true;
   }
   return IsDialogMessageW(window_, &message) != FALSE;
@@ -313,7 +326,9 @@ void MainWindow::OnPainterButtonClicked(int number) {
     return;
   }
   chosen_painter_ = number;
+  ++reactions_running_;
   browser_.PainterClicked(static_cast<std::int16_t>(number));
+  EndReaction();
 }
 
 void MainWindow::RaiseListClickIfChanged() {
@@ -322,7 +337,18 @@ void MainWindow::RaiseListClickIfChanged() {
     return;
   }
   reported_selection_ = selected;
+  ++reactions_running_;
   browser_.PaintingClicked();
+  EndReaction();
+}
+
+void MainWindow::EndReaction() {
+  if (--reactions_running_ != 0 || !result_alert_) {
+    return;
+  }
+  if (const std::optional<std::string> sentence = announcer_.After(OutputText())) {
+    result_alert_->Announce(*sentence);
+  }
 }
 
 LRESULT MainWindow::OnControlColour(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -444,6 +470,10 @@ std::string MainWindow::OutputText() const {
 void MainWindow::SetOutputText(const std::string& text) {
   // The edit control keeps CR LF as its own line end, so the text reads back as written.
   SetWindowTextW(Text1(0), ToWide(text).c_str());
+  if (assignment_shown_ && text != BoxText(Content::kAssignmentStatement)) {
+    assignment_shown_ = false;
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Text1(0), OBJID_CLIENT, CHILDID_SELF);
+  }
 }
 
 }  // namespace kartini::window

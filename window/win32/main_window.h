@@ -12,9 +12,11 @@
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
+#include "window/result_announcement.h"
 #include "window/win32/accessible_control.h"
 #include "window/win32/gdi_object.h"
 #include "window/win32/painter_group.h"
+#include "window/win32/result_alert.h"
 #include "window/win32/title_tips.h"
 #include "window/window_layout.h"
 
@@ -67,12 +69,16 @@ class MainWindow : public browser::CatalogueView {
   void CreateMainWindow(HINSTANCE instance);
   void CreateControls(HINSTANCE instance);
   HWND CreateControl(const ControlSpec& definition, HINSTANCE instance, bool opens_painter_group);
+  // Centred in the work area where it fits; where it does not, its title bar and left edge stay
+  // inside it, so that the window can still be moved.
   void CentreOnScreen();
   HBRUSH BrushOf(COLORREF colour);
 
   void OnCommand(int id, int code);
   void OnPainterButtonClicked(int number);
   void RaiseListClickIfChanged();
+  // Tells screen readers the result once the outermost reaction of a choice has ended.
+  void EndReaction();
   LRESULT OnControlColour(UINT message, WPARAM wparam, LPARAM lparam);
   void OnNextDialogControl(WPARAM wparam, LPARAM lparam);
   void OnActivate(WPARAM wparam);
@@ -86,6 +92,13 @@ class MainWindow : public browser::CatalogueView {
   std::vector<ColourBrush> brushes_;
   std::unique_ptr<PainterGroup> painter_group_;
   std::unique_ptr<TitleTips> title_tips_;
+  std::unique_ptr<ResultAlert> result_alert_;
+  ResultAnnouncer announcer_;
+  // Reactions running: a choice's reaction raises the other control's click, whose reaction runs
+  // inside it; the result is told when the outermost one ends, once.
+  int reactions_running_ = 0;
+  // Until the first choice the text box shows the assignment, and is named for it.
+  bool assignment_shown_ = true;
   // The control that had the focus when the window was last deactivated; it gets it back.
   HWND focus_ = nullptr;
   // The painter and the title that the logic last heard of. Windows marks a button before it
