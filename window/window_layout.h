@@ -154,6 +154,10 @@ inline constexpr std::array<ControlSpec, 23> kControls = [] {
   }};
 }();
 
+// What a screen reader calls the text box while it shows the assignment statement; from the
+// first choice on, it shows a result and goes by the name the table gives it.
+inline constexpr std::string_view kAssignmentBoxName = "Задание";
+
 // The text shown until the first choice, one entry a line; each line ends in CR LF when shown.
 inline constexpr std::array<std::string_view, 22> kAssignmentStatementLines = {
     "Да се реализира проект, представящ междупредметни връзки Рисуване (Изобразително изкуство) и Информатика.",

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/qt/display.h"
+#include "app/qt/start_failure.h"
 #include "window/qt/application_setup.h"
 #include "window/qt/main_window.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   kartini::app::PreferX11WhereOffered(argc, argv);
-  kartini::app::ReportUnopenableDisplay();
+  kartini::app::ReportStartFailure();
   kartini::window::PrepareApplication();
 
   QApplication application(argc, argv);

@@ -95,8 +95,38 @@ TEST_F(AccessibleMainWindow, OnlyTheChosenPainterIsChecked) {
 TEST_F(AccessibleMainWindow, PainterGroupIsAGroupingNamedByItsCaption) {
   QAccessibleInterface* frame = Accessible(window_->Frame1());
   EXPECT_EQ(frame->role(), QAccessible::Grouping);
-  EXPECT_EQ(frame->text(QAccessible::Name), window_->Frame1()->title());
+  EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Художници"));
   EXPECT_EQ(frame->childCount(), static_cast<int>(catalogue::kPainterCount));
+}
+
+// A screen reader entering the group says the group's name, as the container the focus entered;
+// were the group also each button's label, it would say the name a second time, and again at
+// every arrow.
+TEST_F(AccessibleMainWindow, TheGroupsNameIsSaidOnlyAsTheGroup) {
+  QAccessibleInterface* frame = Accessible(window_->Frame1());
+  for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
+    QAccessibleInterface* button = Accessible(window_->Option1(number));
+    EXPECT_EQ(button->parent(), frame) << "painter " << number;
+    for (const auto& [other, relation] : button->relations(QAccessible::AllRelations)) {
+      EXPECT_NE(other->text(QAccessible::Name), frame->text(QAccessible::Name))
+          << "painter " << number << " relation " << relation;
+    }
+    EXPECT_FALSE(button->text(QAccessible::Name).contains(frame->text(QAccessible::Name)));
+    EXPECT_TRUE(button->text(QAccessible::Description).isEmpty()) << "painter " << number;
+  }
+  for (const auto& [other, relation] : frame->relations(QAccessible::AllRelations)) {
+    EXPECT_EQ(other->role(), QAccessible::StaticText) << "the group labels " << relation;
+  }
+}
+
+TEST_F(AccessibleMainWindow, PainterButtonsCanBeChosenByTheirAction) {
+  QAccessibleActionInterface* action = Accessible(window_->Option1(4))->actionInterface();
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  action->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(Accessible(window_->Option1(4))->state().checked);
+  EXPECT_EQ(QApplication::focusWidget(), window_->Option1(4));
+  EXPECT_EQ(window_->SelectionState().SelectedPainter, 4);
 }
 
 TEST_F(AccessibleMainWindow, LabelsAreStaticTextWithTheirCaptions) {
@@ -135,8 +165,7 @@ TEST_F(AccessibleMainWindow, PaintingListReportsTheSelectedTitle) {
 TEST_F(AccessibleMainWindow, TextBoxHasAShortNameAndReadsOutItsText) {
   QAccessibleInterface* box = Accessible(window_->Text1(0));
   EXPECT_EQ(box->role(), QAccessible::EditableText);
-  EXPECT_EQ(box->text(QAccessible::Name),
-            ToQString(FindControl(ControlName::kText1, 0)->accessible_name));
+  EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Задание")) << "the assignment";
   EXPECT_LE(box->text(QAccessible::Name).size(), 20) << "a name, not the content";
   EXPECT_TRUE(box->state().readOnly);
   EXPECT_TRUE(box->state().multiLine);
@@ -149,6 +178,7 @@ TEST_F(AccessibleMainWindow, TextBoxHasAShortNameAndReadsOutItsText) {
   ClickPainter(15);
   EXPECT_TRUE(text->text(0, text->characterCount())
                   .startsWith(QStringLiteral("Избран художник: Франсиско Гоя\nКартини:\n")));
+  EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Резултат")) << "a result";
 }
 
 TEST_F(AccessibleMainWindow, HiddenControlsAreNotAnnounced) {

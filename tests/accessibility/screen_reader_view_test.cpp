@@ -8,9 +8,11 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -67,6 +69,34 @@ TEST(ResultAnnouncement, ReadsTheResultAsOneSentence) {
   for (const Case& c : cases) {
     EXPECT_EQ(ResultAnnouncement(c.result), c.spoken) << c.result;
   }
+}
+
+TEST(ResultAnnouncer, TellsAResultOnlyWhenItDiffersFromTheLastOneTold) {
+  const std::string shishkin =
+      "Избран художник: Иван Шишкин\r\nКартини:\r\nПейзаж от околностите на Дюселдорф\r\n";
+  const std::string van_gogh =
+      "Избран художник: Винсент ван Гог \r\nКартини:\r\nАвтопортрет\r\nЗвездна нощ\r\n";
+  const std::string shishkin_told =
+      "Избран художник: Иван Шишкин. Картини: Пейзаж от околностите на Дюселдорф.";
+  const std::string van_gogh_told =
+      "Избран художник: Винсент ван Гог. Картини: Автопортрет, Звездна нощ.";
+  struct Step {
+    const std::string& result;
+    std::optional<std::string> told;
+  };
+  const Step steps[] = {
+      {shishkin, shishkin_told},  // the first result
+      {shishkin, std::nullopt},   // another of the painter's titles: the same text
+      {van_gogh, van_gogh_told}, {van_gogh, std::nullopt},
+      {shishkin, shishkin_told},  // back to a result told before, but not last
+  };
+  ResultAnnouncer announcer;
+  int step_number = 0;
+  for (const Step& step : steps) {
+    EXPECT_EQ(announcer.After(step.result), step.told) << "step " << ++step_number;
+  }
+  // Each window keeps its own: another one has told nothing yet.
+  EXPECT_EQ(ResultAnnouncer().After(shishkin), shishkin_told);
 }
 
 class ScreenReaderView : public ::testing::Test {
@@ -191,6 +221,28 @@ TEST_F(ScreenReaderView, TitlesKnowTheirPlaceInTheList) {
   }
   const QRect first = list->child(0)->rect();
   EXPECT_EQ(list->childAt(first.center().x(), first.center().y()), list->child(0));
+}
+
+// Magnifiers and pointer routing go where a title's rectangle says. The list stands at (224, 64)
+// in the window and its sunken frame is 2 pixels wide: the first title starts at (226, 66), and
+// the titles follow one another down the list, as wide as the list's inside less its scroll bar.
+TEST_F(ScreenReaderView, TitlesAreWhereTheyAreDrawn) {
+  QAccessibleInterface* list = Accessible(List());
+  const QPoint inside = window_->mapToGlobal(QPoint(226, 66));
+  const QRect first = list->child(0)->rect();
+  EXPECT_EQ(first.topLeft(), inside);
+  EXPECT_EQ(first.width(), 225 - 2 * 2 - List()->verticalScrollBar()->width());
+  for (int position = 1; position < 8; ++position) {
+    const QRect above = list->child(position - 1)->rect();
+    const QRect item = list->child(position)->rect();
+    EXPECT_EQ(item.topLeft(), above.bottomLeft() + QPoint(0, 1)) << "title " << position;
+    EXPECT_EQ(item.size(), first.size()) << "title " << position;
+  }
+  // Scrolled to the end, the last title lies inside the list's inside.
+  List()->scrollToBottom();
+  const QRect last = list->child(69)->rect();
+  EXPECT_EQ(last.left(), inside.x());
+  EXPECT_TRUE(QRect(inside, QSize(first.width(), 232 - 2 * 2)).contains(last)) << "the end";
 }
 
 TEST_F(ScreenReaderView, TheListsSelectionCanBeReadAndMovedAsATablesRows) {

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -72,44 +74,69 @@ TEST_F(DesktopConventionsTest, AllFourArrowsMoveTheChoiceAroundThePainterGroup) 
   struct Step {
     Qt::Key key;
     int chosen;
+    // The keypad's arrows, with Num Lock off, come as the same keys from the keypad.
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   };
+  constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
   const std::vector<Step> steps = {
-      {Qt::Key_Down, 1},  {Qt::Key_Right, 2}, {Qt::Key_Left, 1},  {Qt::Key_Up, 0},
-      {Qt::Key_Up, 15},   {Qt::Key_Down, 0},  {Qt::Key_Left, 15}, {Qt::Key_Right, 0},
-      {Qt::Key_Right, 1}, {Qt::Key_End, 1},
+      {Qt::Key_Down, 1},
+      {Qt::Key_Right, 2},
+      {Qt::Key_Left, 1},
+      {Qt::Key_Up, 0},
+      {Qt::Key_Up, 15},
+      {Qt::Key_Down, 0},
+      {Qt::Key_Left, 15},
+      {Qt::Key_Right, 0},
+      {Qt::Key_Right, 1},
+      {Qt::Key_End, 1},
+      {Qt::Key_Down, 2, kKeypad},
+      {Qt::Key_Right, 3, kKeypad},
+      {Qt::Key_Left, 2, kKeypad},
+      {Qt::Key_Up, 1, kKeypad},
+      {Qt::Key_Up, 0, kKeypad},
+      {Qt::Key_Up, 15, kKeypad},
+      {Qt::Key_Down, 0, kKeypad},
+      {Qt::Key_Left, 15, kKeypad},
+      {Qt::Key_Right, 0, kKeypad},
   };
   for (const Step& step : steps) {
-    PressKey(step.key);
-    EXPECT_EQ(Chosen(), step.chosen) << "after key " << QTest::toString(step.key);
-    EXPECT_EQ(Focused(), step.chosen) << "after key " << QTest::toString(step.key);
+    PressKey(step.key, step.modifiers);
+    const std::string key = QKeySequence(step.key).toString().toStdString() +
+                            std::string(step.modifiers == kKeypad ? " on the keypad" : "");
+    EXPECT_EQ(Chosen(), step.chosen) << "after key " << key;
+    EXPECT_EQ(Focused(), step.chosen) << "after key " << key;
     EXPECT_EQ(window->SelectionState().SelectedPainter, step.chosen);
   }
 }
 
 // The titles the list ends with "…" show in full when the pointer rests on them; the others,
-// which show in full already, bring no tooltip.
+// which show in full already, bring no tooltip. Which ones are too long is decided here from the
+// list's own width: the Windows style draws a title 3 pixels in from each side of the list's
+// visible width, and a title wider than what is left is cut short.
 TEST_F(DesktopConventionsTest, LongTitlesShowInFullInATooltip) {
   ListBox* list = window->List1(0);
-  int long_titles = 0;
+  constexpr int kTextMargin = 3;
+  const int room = list->viewport()->width() - 2 * kTextMargin;
+  QStringList long_titles;
   for (int position = 0; position < list->count(); ++position) {
     const QString title = list->item(position)->text();
     const QString tooltip = TooltipOver(position);
-    const int width = list->fontMetrics().horizontalAdvance(title);
-    const int room = list->visualItemRect(list->item(position)).width();
+    const qreal width = QFontMetricsF(list->font()).horizontalAdvance(title);
     if (width > room) {
-      ++long_titles;
-      EXPECT_EQ(tooltip, title) << "title " << position;
+      long_titles << title;
+      EXPECT_EQ(tooltip, title) << "title " << position << ", " << width << " of " << room;
       // A tooltip fades out a moment after it is hidden.
       QToolTip::hideText();
       EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    } else if (width + 10 < room) {  // clear of the item's margins
-      EXPECT_TRUE(tooltip.isEmpty()) << "title " << position << ": " << tooltip.toStdString();
+    } else {
+      EXPECT_TRUE(tooltip.isEmpty()) << "title " << position << ", " << width << " of " << room
+                                     << ": " << tooltip.toStdString();
     }
   }
   // At least "Запорожци пишат писмо на турския султан", "Пейзаж от околностите на Дюселдорф",
   // "Портрет на херцог Лерма на кон", "Прощаване на Пушкин с морето", "Раждането на дофина във
   // Фонтенбло" and "Св. Анна с мадоната и младенеца".
-  EXPECT_GE(long_titles, 6);
+  EXPECT_GE(long_titles.size(), 6) << long_titles.join(QStringLiteral(", ")).toStdString();
 }
 
 // The text box's context menu speaks Bulgarian, as the rest of the window does: no Latin word

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -299,6 +300,44 @@ TEST_F(MainWindowTest, ACtrlClickOnTheSelectedTitleKeepsItSelected) {
   EXPECT_EQ(Selected(), 37);
   EXPECT_EQ(Chosen(), 10);
   EXPECT_EQ(Shown(), kLeonardoShown);
+}
+
+// Only the left button chooses a title: a pupil looking for a context menu, or pressing the wheel,
+// changes nothing, neither before the first choice nor after it.
+TEST_F(MainWindowTest, OnlyTheLeftButtonChoosesATitle) {
+  ListBox* list = window->List1(0);
+  const auto click_title = [list](Qt::MouseButton button, int position) {
+    const QPoint centre = list->visualItemRect(list->item(position)).center();
+    QTest::mouseClick(list->viewport(), button, Qt::NoModifier, centre);
+    QTest::mouseDClick(list->viewport(), button, Qt::NoModifier, centre);
+  };
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    click_title(button, 3);
+    EXPECT_EQ(Selected(), -1) << "button " << button;
+    EXPECT_EQ(Chosen(), -1) << "button " << button;
+    EXPECT_EQ(Shown(), AsShown(AssignmentStatement())) << "button " << button;
+  }
+
+  ClickTitle(*window, 37);
+  ASSERT_EQ(Selected(), 37);
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    // A press on one title, then the pointer dragged to another before the release.
+    const QPoint from = list->visualItemRect(list->item(38)).center();
+    const QPoint to = list->visualItemRect(list->item(40)).center();
+    QTest::mousePress(list->viewport(), button, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), list->viewport()->mapToGlobal(QPointF(to)),
+                     Qt::NoButton, button, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QTest::mouseRelease(list->viewport(), button, Qt::NoModifier, to);
+    click_title(button, 39);
+    EXPECT_EQ(Selected(), 37) << "button " << button;
+    EXPECT_EQ(list->currentRow(), 37) << "button " << button;
+    EXPECT_EQ(Chosen(), 10) << "button " << button;
+    EXPECT_EQ(Shown(), kLeonardoShown) << "button " << button;
+  }
+  // The left button still chooses.
+  click_title(Qt::LeftButton, 39);
+  EXPECT_EQ(Selected(), 39);
 }
 
 // Keys in the list, each followed by the title the list then selects; -1 where that depends on

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # When the window cannot be shown, the program says what failed in one line and exits with
 # status 1, never with the toolkit's abort and its advice to reinstall: no display, a display that
-# cannot be opened, a toolkit platform plugin that is missing or cannot start, no font.
+# cannot be opened or refuses the connection, a toolkit platform plugin that is missing or cannot
+# start, no font. The display libraries' own lines are not let through.
 #   no_display_test.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -30,6 +31,11 @@ clean=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTH
   -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH -u FONTCONFIG_FILE)
 
 check "no DISPLAY" 'kartini: no display *(DISPLAY is not set)*' "${clean[@]}" "$program"
+# The X11 platform chosen by name needs DISPLAY just the same; the plugin is not what is missing.
+check "QT_QPA_PLATFORM=xcb, no DISPLAY" 'kartini: no display *(DISPLAY is not set)*' \
+  "${clean[@]}" QT_QPA_PLATFORM=xcb "$program"
+check "-platform xcb, no DISPLAY" 'kartini: no display *(DISPLAY is not set)*' \
+  "${clean[@]}" "$program" -platform xcb
 # A display that is named but has no server behind it.
 check "dead DISPLAY" 'kartini: cannot open the display ":4711"*' "${clean[@]}" DISPLAY=:4711 \
   "$program"
@@ -39,6 +45,30 @@ check "dead WAYLAND_DISPLAY, no DISPLAY" \
   "${clean[@]}" WAYLAND_DISPLAY=kartini-test-none "$program"
 check "QT_QPA_PLATFORM=wayland, no compositor" 'kartini: cannot connect to the Wayland display*' \
   "${clean[@]}" DISPLAY=:4711 QT_QPA_PLATFORM=wayland "$program"
+# Without a runtime folder the Wayland library would add a line of its own about it.
+check "dead WAYLAND_DISPLAY, no XDG_RUNTIME_DIR" \
+  'kartini: cannot connect to the Wayland display "kartini-test-none"*' \
+  "${clean[@]}" -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=kartini-test-none "$program"
+# Not a socket at all, named by its path.
+check "WAYLAND_DISPLAY a plain file" 'kartini: cannot connect to the Wayland display*' \
+  "${clean[@]}" WAYLAND_DISPLAY="$scratch/not-a-socket" \
+  bash -c ': >"$1"; exec "$2"' - "$scratch/not-a-socket" "$program"
+# An X server that lets in only the holders of its cookie: the X library would print the
+# server's reason on lines of its own, and the message would blame a missing server.
+xauth -q -f "$scratch/server-auth" add :0 . "$(mcookie)" 2>/dev/null
+Xvfb -displayfd 3 -auth "$scratch/server-auth" -nolisten tcp 3>"$scratch/display" \
+  >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
+for ((tries = 0; tries < 100; tries++)); do
+  [[ -s $scratch/display ]] && break
+  sleep 0.1
+done
+[[ -s $scratch/display ]] || { echo "FAIL: Xvfb did not start: $(cat "$scratch/xvfb.log")"; exit 1; }
+locked=":$(head -n 1 "$scratch/display")"
+check "X server refuses the connection" \
+  "kartini: the display \"$locked\" refused the connection (authorisation)*" \
+  "${clean[@]}" DISPLAY="$locked" XAUTHORITY="$scratch/no-cookie" "$program"
 # The toolkit's own choices: the display is not what failed.
 check "QT_QPA_PLATFORM=bogus" 'kartini: the toolkit has no platform plugin "bogus" (it has: *xcb*)*' \
   "${clean[@]}" DISPLAY=:4711 QT_QPA_PLATFORM=bogus "$program"

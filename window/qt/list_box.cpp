@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 namespace kartini::window {
 
@@ -36,6 +38,52 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
 }
 
+namespace {
+
+// A press, release or double click of another button than the left one, or a move while one is
+// held.
+bool OtherButton(const QMouseEvent& event) {
+  const Qt::MouseButton button = event.button();
+  if (button == Qt::NoButton) {
+    return (event.buttons() & ~Qt::MouseButtons(Qt::LeftButton)) != Qt::NoButton;
+  }
+  return button != Qt::LeftButton;
+}
+
+}  // namespace
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  if (OtherButton(*event)) {
+    event->accept();
+    return;
+  }
+  QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+  if (OtherButton(*event)) {
+    event->accept();
+    return;
+  }
+  QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (OtherButton(*event)) {
+    event->accept();
+    return;
+  }
+  QListWidget::mouseReleaseEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OtherButton(*event)) {
+    event->accept();
+    return;
+  }
+  QListWidget::mouseDoubleClickEvent(event);
+}
+
 bool ListBox::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) {
     return QListWidget::viewportEvent(event);
@@ -52,10 +100,12 @@ bool ListBox::viewportEvent(QEvent* event) {
 }
 
 bool ListBox::Fits(const QModelIndex& index) const {
-  // The item's text stands between margins of the focus frame's width and one pixel more.
+  // The item's text stands between margins of the focus frame's width and one pixel more, inside
+  // what the list shows of the item: an item as wide as the longest title is drawn, and cut short,
+  // in the list's visible width.
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   const QString text = index.data(Qt::DisplayRole).toString();
-  const int room = visualRect(index).width() - 2 * margin;
+  const int room = std::min(visualRect(index).width(), viewport()->width()) - 2 * margin;
   return fontMetrics().elidedText(text, Qt::ElideRight, room) == text;
 }
 

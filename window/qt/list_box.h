@@ -3,7 +3,9 @@
 // otherwise leave nothing selected, which a classic list box never does. And before anything is
 // selected, the first Up or Down selects the title that has the focus frame instead of moving
 // past it. A title too long for the list's width, which the list ends with "…", shows in full
-// in a tooltip when the pointer rests on it.
+// in a tooltip when the pointer rests on it. Only the left button chooses a title, as in a
+// classic list box: a right click (a pupil looking for a context menu) or a middle click leaves the
+// selection, and the title the keyboard would continue from, as they were.
 //
 // Screen readers learn of the current title as the focused one only while the list has the
 // keyboard focus: a title the program selects while the focus is on a painter button is a
@@ -26,6 +28,10 @@ class ListBox : public QListWidget {
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
       control->setAccessibleName(ToQString(definition.accessible_name));
       named_controls.emplace_back(ToQString(definition.accessible_name), control);
     }
+    if (definition.content == Content::kAssignmentStatement) {
+      // Until the first choice the box shows the assignment, not a result.
+      control->setAccessibleName(ToQString(kAssignmentBoxName));
+    }
   }
   // A label that shows a control's accessible name is that control's visible label; as its buddy,
   // screen readers can tell which control it names.
@@ -180,6 +185,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       if (index == 0) {
         output_text_ = text;
       }
+
       text1_.at(index) = box;
       return box;
     }
@@ -284,7 +290,9 @@ void MainWindow::onPainterToggled(int index, bool checked) {
 
 void MainWindow::EndReaction() {
   if (--reactions_running_ == 0) {
-    announcer_->Announce(ToQString(ResultAnnouncement(output_text_)));
+    if (const std::optional<std::string> spoken = results_told_.After(output_text_)) {
+      announcer_->Announce(ToQString(*spoken));
+    }
   }
 }
 
@@ -341,6 +349,12 @@ std::string MainWindow::OutputText() const {
 
 void MainWindow::SetOutputText(const std::string& text) {
   output_text_ = text;
+  // Named for what it shows: the assignment until the first choice, a result from then on. A
+  // screen reader is told of the new name, once.
+  const QString result_name = ToQString(FindControl(ControlName::kText1, 0)->accessible_name);
+  if (Text1(0)->accessibleName() != result_name) {
+    Text1(0)->setAccessibleName(result_name);
+  }
   Text1(0)->setPlainText(ForDisplay(text));
 }
 

@@ -11,6 +11,7 @@
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
 #include "catalogue/catalogue.h"
+#include "window/result_announcement.h"
 #include "window/window_layout.h"
 
 class QButtonGroup;
@@ -82,6 +83,8 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   QButtonGroup* painters_ = nullptr;
   // Tells screen-reader users the result of each choice, which sighted users see appear.
   Announcer* announcer_ = nullptr;
+  // Which results are worth telling: one that the text box already showed is not told again.
+  ResultAnnouncer results_told_;
   // Reactions running: a choice's reaction raises the other control's click, whose reaction runs
   // inside it; the result is told once, when the outermost one ends.
   int reactions_running_ = 0;

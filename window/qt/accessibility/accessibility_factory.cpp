@@ -6,9 +6,12 @@
 
 #include "window/qt/accessibility/accessible_announcer.h"
 #include "window/qt/accessibility/accessible_list_box.h"
+#include "window/qt/accessibility/accessible_painter_group.h"
 #include "window/qt/accessibility/announcer.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
+#include "window/qt/option_button.h"
+#include "window/qt/painter_group.h"
 
 namespace kartini::window {
 
@@ -22,6 +25,12 @@ QAccessibleInterface* AccessibleControl(const QString& class_name, QObject* obje
   }
   if (class_name == QLatin1String(ListBox::staticMetaObject.className())) {
     return new AccessibleListBox(static_cast<ListBox*>(object));
+  }
+  if (class_name == QLatin1String(PainterGroup::staticMetaObject.className())) {
+    return new AccessiblePainterGroup(static_cast<PainterGroup*>(object));
+  }
+  if (class_name == QLatin1String(OptionButton::staticMetaObject.className())) {
+    return new AccessibleOptionButton(static_cast<OptionButton*>(object));
   }
   if (class_name == QLatin1String(Announcer::staticMetaObject.className())) {
     return new AccessibleAnnouncer(static_cast<Announcer*>(object));

@@ -1,6 +1,6 @@
 // The program's own accessible interfaces, for the window and the controls whose toolkit defaults
-// would tell a screen reader wrong things (see AccessibleListBox, AccessibleAnnouncer). Installed
-// with QAccessible::installFactory.
+// would tell a screen reader wrong things (see AccessibleListBox, AccessiblePainterGroup,
+// AccessibleAnnouncer). Installed with QAccessible::installFactory.
 #pragma once
 
 #include <QAccessibleInterface>

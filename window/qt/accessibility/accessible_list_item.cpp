@@ -39,7 +39,10 @@ QRect AccessibleListItem::rect() const {
   if (!InView()) {
     return {};
   }
-  const QRect item = view_->visualRect(view_->model()->index(row_, 0));
+  // What the list shows of the item: a row as wide as the longest title is cut at the list's
+  // visible width.
+  const QRect item =
+      view_->visualRect(view_->model()->index(row_, 0)).intersected(view_->viewport()->rect());
   return {view_->viewport()->mapToGlobal(item.topLeft()), item.size()};
 }
 
