@@ -96,6 +96,38 @@ std::string ScaleTransform(double scale) {
   return "scale(0." + std::to_string(1000 + thousandths).substr(1) + ")";
 }
 
+// The arrows go round the painter group, from the last painter to the first and back, as in a
+// Windows option group. Chromium and Firefox do so by themselves; WebKit stops at the ends, so the
+// window goes round there itself, the same way in every browser.
+void PainterGroupKeyDown(val event) {
+  const val target = event["target"];
+  if (target["type"].as<std::string>() != "radio" || event["altKey"].as<bool>() ||
+      event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
+    return;
+  }
+  const auto found = Windows().find(target["kartiniWindow"].as<int>());
+  if (found == Windows().end()) {
+    return;
+  }
+  const std::string key = event["key"].as<std::string>();
+  const int index = target["kartiniIndex"].as<int>();
+  const int last = static_cast<int>(catalogue::kPainterCount) - 1;
+  int next = -1;
+  if ((key == "ArrowUp" || key == "ArrowLeft") && index == 0) {
+    next = last;
+  } else if ((key == "ArrowDown" || key == "ArrowRight") && index == last) {
+    next = 0;
+  }
+  if (next < 0) {
+    return;
+  }
+  event.call<void>("preventDefault");
+  val button = found->second->Option1(next);
+  button.call<void>("focus");
+  // A click checks the button and raises its change, as the arrow keys do.
+  button.call<void>("click");
+}
+
 void WindowResized(val /*event*/) {
   for (const auto& [id, window] : Windows()) {
     window->FitToWidth();
@@ -105,6 +137,7 @@ void WindowResized(val /*event*/) {
 EMSCRIPTEN_BINDINGS(kartini_web_window) {
   emscripten::function("kartiniControlChanged", &ControlChanged);
   emscripten::function("kartiniWindowResized", &WindowResized);
+  emscripten::function("kartiniPainterGroupKeyDown", &PainterGroupKeyDown);
 }
 
 }  // namespace
@@ -147,6 +180,8 @@ WebWindow::WebWindow(val host)
     Option1(number).call<void>("addEventListener", std::string("change"), listener);
   }
   List1(0).call<void>("addEventListener", std::string("change"), listener);
+  frame_.call<void>("addEventListener", std::string("keydown"),
+                    val::module_property("kartiniPainterGroupKeyDown"));
 
   host.call<void>("appendChild", root_);
   if (id_ == 1) {

@@ -77,14 +77,14 @@ def xvfb():
 def webkit():
     """WebKitGTK's MiniBrowser, driven by WebKitWebDriver, on a private X server."""
     from selenium.webdriver.webkitgtk.options import Options
-    from selenium.webdriver.webkitgtk.service import Service
     runtime = tempfile.mkdtemp(prefix='kartini-webkit-')
     os.environ.setdefault('XDG_RUNTIME_DIR', runtime)
     with xvfb():
         options = Options()
         options.binary_location = MINIBROWSER
         options.add_argument('--automation')
-        driver = webdriver.WebKitGTK(options=options, service=Service(WEBKIT_DRIVER))
+        driver = webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options,
+                                     service_log_path=os.devnull)
         try:
             yield driver
         finally:
