@@ -1,0 +1,405 @@
+#!/usr/bin/python3
+"""The web edition's page in headless Chromium, as its users meet it: real mouse clicks and key
+presses, the accessibility tree the browser gives screen readers, an accessibility audit in both
+colour schemes, the window's rectangles and colours, narrow and zoomed screens, and the site
+served over HTTP and then offline.
+    page_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
+
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import browsers
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'e2e'))
+import catalogue  # noqa: E402  (the program's tables, read from its header)
+
+SITE = None
+AXE_SCRIPT = None
+
+TITLE = 'www.example.org Изобразително изкуство - картини'
+
+# The window table in CSS pixels (twips / 15), each rectangle in the window's own box.
+RECTANGLES = {
+    'h1': (8, 0, 425, 25),
+    'fieldset': (8, 24, 209, 289),
+    'label.kartini-Label1': (224, 40, 225, 25),
+    'select:not([hidden])': (224, 64, 225, 232),
+    'textarea:not([hidden])': (8, 320, 449, 97),
+}
+OPTION_RECTANGLE = (16, 48, 193, 19)  # button 0; each next one 16 pixels lower
+
+LABEL_COLOUR = 'rgb(255, 192, 128)'
+PAINTER_COLOUR = 'rgb(128, 255, 128)'
+WINDOW_COLOUR = 'rgb(192, 192, 255)'
+
+
+def result_text(painter):
+    """What the text box shows: a textarea gives its lines back with LF alone."""
+    return ''.join(line + '\n' for line in catalogue.result_lines(painter))
+
+
+def spoken(painter):
+    lines = [line.rstrip(' ') for line in catalogue.result_lines(painter)]
+    return f'{lines[0]}. {lines[1]} {", ".join(lines[2:])}.'
+
+
+class PageTest(unittest.TestCase):
+    """One Chromium for the class; each test starts on a freshly loaded page."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls._browser = browsers.chromium()
+        cls.driver = cls._browser.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._browser.__exit__(None, None, None)
+
+    def setUp(self):
+        self.cdp('Emulation.clearDeviceMetricsOverride')
+        self.cdp('Emulation.setEmulatedMedia', features=[])
+        browsers.open_page(self.driver, f'file://{SITE}/index.html')
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def text(self):
+        return self.js('return document.querySelector("textarea:not([hidden])").value')
+
+    def selected(self):
+        return self.js('return document.querySelector("select:not([hidden])").selectedIndex')
+
+    def chosen(self):
+        return self.js('return [...document.querySelectorAll("input[type=radio]")]'
+                       '.findIndex((button) => button.checked)')
+
+    def focused(self):
+        return self.js('const e = document.activeElement;'
+                       'return e.type === "radio" ? "Option1(" + e.value + ")" : e.tagName')
+
+    def option_boxes(self):
+        return self.driver.find_elements(By.CSS_SELECTOR, '.kartini-option')
+
+    def click_title(self, position):
+        option = self.js('const o = document.querySelector("select:not([hidden])")'
+                         '.options[arguments[0]]; o.scrollIntoView({block: "nearest"}); return o',
+                         position)
+        ActionChains(self.driver).move_to_element(option).click().perform()
+
+    def press(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+
+class Choices(PageTest):
+    def test_every_painter_shows_its_paintings_and_selects_its_last(self):
+        for painter in range(16):
+            with self.subTest(painter=painter):
+                self.option_boxes()[painter].click()
+                self.assertEqual(self.text(), result_text(painter))
+                self.assertEqual(self.selected(), catalogue.last_painting(painter))
+                self.assertEqual(self.chosen(), painter)
+
+    def test_every_title_shows_its_painter_and_stays_selected(self):
+        for position, (title, painter) in enumerate(catalogue.PAINTINGS):
+            with self.subTest(title=title):
+                self.click_title(position)
+                browsers.wait_until(lambda: self.selected() == position, 'the title selected')
+                self.assertEqual(self.text(), result_text(painter))
+                self.assertEqual(self.chosen(), painter)
+                self.assertEqual(self.selected(), position)
+
+    def test_the_page_starts_with_the_assignment_and_nothing_chosen(self):
+        self.assertTrue(self.text().startswith('Да се реализира проект, представящ'))
+        self.assertEqual(len(self.text().split('\n')), 23)  # 22 lines, each ending in a break
+        self.assertEqual((self.selected(), self.chosen()), (-1, -1))
+        self.assertEqual(self.focused(), 'TEXTAREA')
+        self.assertEqual(self.driver.title, TITLE)
+
+    def test_the_text_box_cannot_be_changed(self):
+        before = self.text()
+        self.driver.find_element(By.CSS_SELECTOR, 'textarea').click()
+        self.press('abc', Keys.BACKSPACE, Keys.ENTER)
+        self.assertEqual(self.text(), before)
+        self.chord(Keys.CONTROL, 'a')
+        self.assertEqual(self.js('const t = document.querySelector("textarea");'
+                                 'return t.selectionEnd - t.selectionStart'), len(before))
+
+
+class Keyboard(PageTest):
+    def test_tab_goes_text_box_group_list_and_back(self):
+        self.assertEqual(self.focused(), 'TEXTAREA')
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused(), 'Option1(0)')
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused(), 'SELECT')
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focused(), 'Option1(0)')  # no button chosen: at the first, as Tab
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focused(), 'TEXTAREA')
+
+    def test_arrows_in_the_group_choose_and_wrap(self):
+        self.press(Keys.TAB, Keys.SPACE)
+        self.assertEqual((self.chosen(), self.text()), (0, result_text(0)))
+        self.press(Keys.ARROW_UP)  # round from the first to the last
+        self.assertEqual((self.chosen(), self.text()), (15, result_text(15)))
+        self.assertEqual(self.selected(), catalogue.last_painting(15))
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual((self.chosen(), self.text()), (0, result_text(0)))
+        self.press(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual((self.chosen(), self.text()), (2, result_text(2)))
+        self.press(Keys.ARROW_LEFT)
+        self.assertEqual((self.chosen(), self.focused()), (1, 'Option1(1)'))
+        # Tab leaves the group and Shift+Tab comes back to the chosen button.
+        self.press(Keys.TAB)
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focused(), 'Option1(1)')
+
+    def test_arrows_down_the_list_show_each_title_in_turn(self):
+        self.press(Keys.TAB, Keys.TAB)
+        for position, (title, painter) in enumerate(catalogue.PAINTINGS):
+            with self.subTest(title=title):
+                self.press(Keys.ARROW_DOWN)
+                self.assertEqual(self.selected(), position)
+                self.assertEqual(self.text(), result_text(painter))
+                self.assertEqual(self.chosen(), painter)
+
+    def test_list_keys_home_end_and_typing_a_title(self):
+        self.press(Keys.TAB, Keys.TAB, Keys.END)
+        self.assertEqual(self.selected(), 69)
+        self.assertEqual(self.text(), result_text(catalogue.painter_of('Ханибал, преминаващ Алпите')))
+        self.press(Keys.HOME)
+        self.assertEqual(self.selected(), 0)
+        self.press('Мона')
+        position = catalogue.TITLES.index('Мона Лиза')
+        browsers.wait_until(lambda: self.selected() == position, 'typing to select "Мона Лиза"')
+        self.assertEqual(self.text(), result_text(10))
+        self.assertEqual(self.chosen(), 10)
+
+
+class Accessibility(PageTest):
+    def tree(self):
+        nodes = self.cdp('Accessibility.getFullAXTree')['nodes']
+        return [node for node in nodes if not node.get('ignored')]
+
+    @staticmethod
+    def named(nodes, role):
+        return [node.get('name', {}).get('value') for node in nodes
+                if node.get('role', {}).get('value') == role]
+
+    def test_the_tree_names_every_control_and_holds_nothing_hidden(self):
+        nodes = self.tree()
+        self.assertEqual(self.named(nodes, 'radio'),
+                         [caption.strip() for caption in catalogue.PAINTERS])
+        self.assertEqual(self.named(nodes, 'listbox'), ['Картини'])
+        self.assertEqual(self.named(nodes, 'textbox'), ['Резултат'])
+        self.assertIn('Художници', self.named(nodes, 'group'))
+        self.assertEqual(self.named(nodes, 'heading'),
+                         ['Изобразително изкуство - художници, картини'])
+        self.assertEqual(len(self.named(nodes, 'option')), 70)  # the painter numbers are not there
+        everything = repr(nodes)
+        self.assertNotIn('Неприятното', everything)  # the hidden quotation
+
+    def test_each_new_result_is_announced_once_politely(self):
+        self.js('window.told = []; const region = document.querySelector("[role=status]");'
+                'new MutationObserver(() => told.push(region.textContent))'
+                '.observe(region, {childList: true, characterData: true, subtree: true})')
+        self.option_boxes()[15].click()
+        self.click_title(catalogue.TITLES.index('Разстрел'))  # the same painter: nothing new
+        browsers.wait_until(lambda: self.selected() == catalogue.TITLES.index('Разстрел'),
+                            'the title selected')
+        self.click_title(catalogue.TITLES.index('Мона Лиза'))
+        browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')
+        told = browsers.wait_until(lambda: self.js('return told.length >= 2 && told'),
+                                   'two announcements')
+        self.assertEqual(told, [spoken(15), spoken(10)])
+        region = [node for node in self.tree() if node.get('role', {}).get('value') == 'status']
+        self.assertEqual(len(region), 1)
+        live = {item['name']: item['value'].get('value') for item in region[0]['properties']}
+        self.assertEqual(live.get('live'), 'polite')
+
+    def audit(self):
+        with open(AXE_SCRIPT, encoding='utf-8') as script:
+            self.js(script.read())
+        result = self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'axe.run(document).then((r) => done(r.violations.map((v) => ['
+            '  v.id, v.impact, v.nodes.map((n) => n.target.join(" ") + ": " + n.failureSummary)'
+            '])), (e) => done([["error", String(e), []]]))')
+        return result
+
+    def test_no_audit_violation_light_or_dark(self):
+        for scheme in ('light', 'dark'):
+            with self.subTest(scheme=scheme):
+                self.cdp('Emulation.setEmulatedMedia',
+                         features=[{'name': 'prefers-color-scheme', 'value': scheme}])
+                self.assertEqual(self.js('return matchMedia("(prefers-color-scheme: dark)")'
+                                         '.matches'), scheme == 'dark')
+                self.assertEqual(self.audit(), [])
+                self.option_boxes()[1].click()  # with a choice made and the list in use
+                self.assertEqual(self.audit(), [])
+
+    def test_the_focus_shows_at_three_to_one_or_more(self):
+        for scheme in ('light', 'dark'):
+            self.cdp('Emulation.setEmulatedMedia',
+                     features=[{'name': 'prefers-color-scheme', 'value': scheme}])
+            browsers.open_page(self.driver, f'file://{SITE}/index.html')
+            for step, target in enumerate(('TEXTAREA', 'Option1(0)', 'SELECT')):
+                if step > 0:
+                    self.press(Keys.TAB)
+                with self.subTest(scheme=scheme, control=target):
+                    self.assertEqual(self.focused(), target)
+                    outline = self.js(
+                        'const s = getComputedStyle(document.activeElement);'
+                        'return [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor]')
+                    self.assertEqual(outline[0], 'solid')
+                    self.assertGreaterEqual(outline[1], 2)
+                    self.assertGreaterEqual(contrast(outline[2], WINDOW_COLOUR), 3)
+                    self.assertGreaterEqual(contrast(outline[2], PAINTER_COLOUR), 3)
+
+
+def luminance(colour):
+    red, green, blue = (int(part) / 255 for part in colour[colour.index('(') + 1:-1]
+                        .replace(' ', '').split(',')[:3])
+    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+              for c in (red, green, blue)]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(one, other):
+    light, dark = sorted((luminance(one), luminance(other)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+class Layout(PageTest):
+    def rect(self, selector, index=0):
+        return self.js(
+            'const w = document.querySelector(".kartini-window").getBoundingClientRect();'
+            'const r = document.querySelectorAll(arguments[0])[arguments[1]]'
+            '.getBoundingClientRect();'
+            'return [r.left - w.left, r.top - w.top, r.width, r.height]', selector, index)
+
+    def assertRect(self, actual, expected):
+        for got, wanted in zip(actual, expected):
+            self.assertAlmostEqual(got, wanted, delta=1, msg=f'{actual} against {expected}')
+
+    def test_every_control_at_its_table_rectangle(self):
+        self.assertRect(self.rect('.kartini-window'), (0, 0, 461, 421))
+        for selector, expected in RECTANGLES.items():
+            with self.subTest(control=selector):
+                self.assertRect(self.rect(selector), expected)
+        left, top, width, height = OPTION_RECTANGLE
+        for painter in range(16):
+            with self.subTest(painter=painter):
+                self.assertRect(self.rect('.kartini-option', painter),
+                                (left, top + 16 * painter, width, height))
+
+    def test_colours_and_font_are_the_tables(self):
+        style = 'return getComputedStyle(document.querySelectorAll(arguments[0])[0])[arguments[1]]'
+        self.assertEqual(self.js(style, '.kartini-window', 'backgroundColor'), WINDOW_COLOUR)
+        self.assertEqual(self.js(style, 'fieldset', 'backgroundColor'), WINDOW_COLOUR)
+        for selector in ('h1', 'label.kartini-Label1'):
+            self.assertEqual(self.js(style, selector, 'backgroundColor'), LABEL_COLOUR)
+        self.assertEqual(self.js(style, '.kartini-option', 'backgroundColor'), PAINTER_COLOUR)
+        for selector in ('h1', '.kartini-option', 'select', 'textarea', 'legend'):
+            with self.subTest(control=selector):
+                self.assertEqual(self.js(style, selector, 'fontSize'), '16px')
+                self.assertEqual(self.js(style, selector, 'fontWeight'), '400')
+                self.assertTrue(self.js(style, selector, 'fontFamily')
+                                .startswith('"Times New Roman", "Liberation Serif", serif'))
+
+    def test_every_caption_byte_for_byte(self):
+        captions = self.js('return [...document.querySelectorAll(".kartini-option span")]'
+                           '.map((s) => s.textContent)')
+        self.assertEqual(captions, catalogue.PAINTERS)
+        titles = self.js('return [...document.querySelector("select:not([hidden])").options]'
+                         '.map((o) => o.textContent)')
+        self.assertEqual(titles, catalogue.TITLES)
+
+    def captions_whole(self):
+        """Every caption inside its box, whole: no letter cut off, none under another box."""
+        return self.js('''
+            const cut = [];
+            for (const text of document.querySelectorAll(
+                '.kartini-option span, h1, label.kartini-Label1, legend')) {
+              const range = document.createRange();
+              range.selectNodeContents(text);
+              const ink = range.getBoundingClientRect();
+              const box = (text.closest('.kartini-option') || text).getBoundingClientRect();
+              const x = ink.left + ink.width / 2, y = ink.top + ink.height / 2;
+              const seen = document.elementFromPoint(x, y);
+              if (ink.right > box.right + 0.5 || ink.left < box.left - 0.5 ||
+                  ink.right > innerWidth || !(seen === text || text.contains(seen) ||
+                  (seen && seen.contains(text)))) {
+                cut.push(text.textContent);
+              }
+            }
+            return cut;''')
+
+    def assertFitsTheWidth(self):
+        self.assertLessEqual(self.js('return document.documentElement.scrollWidth'),
+                             self.js('return document.documentElement.clientWidth'))
+        shown = self.js('return document.querySelector(".kartini-window")'
+                        '.getBoundingClientRect().right')
+        self.assertLessEqual(shown, self.js('return innerWidth') + 0.5)
+        self.assertEqual(self.captions_whole(), [])
+
+    def test_captions_whole_at_full_size(self):
+        self.assertEqual(self.captions_whole(), [])
+
+    def test_phone_screen_and_double_zoom_keep_the_window_whole_and_usable(self):
+        # A 360 x 640 phone; a 720 x 500 browser window at 200 % zoom is 360 x 250 pixels of page.
+        for width, height, scale in ((360, 640, 3), (360, 250, 2), (230, 400, 2)):
+            with self.subTest(width=width, height=height, scale=scale):
+                self.cdp('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                         deviceScaleFactor=scale, mobile=width == 360 and height == 640)
+                browsers.open_page(self.driver, f'file://{SITE}/index.html')
+                self.assertFitsTheWidth()
+                self.option_boxes()[6].click()
+                self.assertEqual(self.text(), result_text(6))
+                self.click_title(catalogue.TITLES.index('Мона Лиза'))
+                browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')
+                self.assertEqual(self.text(), result_text(10))
+
+
+class Served(PageTest):
+    def test_from_a_web_server_it_installs_and_then_opens_offline(self):
+        with browsers.web_server(SITE) as address:
+            browsers.open_page(self.driver, address + 'index.html')
+            self.option_boxes()[3].click()
+            self.assertEqual(self.text(), result_text(3))
+            manifest = self.js('return fetch(document.querySelector("link[rel=manifest]").href)'
+                               '.then((r) => r.json())')
+            self.assertEqual(manifest['short_name'], 'Картини')
+            self.assertTrue(any(icon['src'] == 'icon-192.png' for icon in manifest['icons']))
+            self.driver.set_script_timeout(browsers.PATIENCE)
+            self.assertTrue(self.driver.execute_async_script(
+                'const done = arguments[arguments.length - 1];'
+                'navigator.serviceWorker.ready.then((r) => done(!!r.active))'))
+        # The server is gone: the service worker gives the whole site from its cache.
+        browsers.open_page(self.driver, address + 'index.html')
+        self.option_boxes()[12].click()
+        self.assertEqual(self.text(), result_text(12))
+        self.assertEqual(self.driver.title, TITLE)
+
+    def test_from_a_file_nothing_fails_to_load(self):
+        self.option_boxes()[0].click()
+        self.assertEqual(self.text(), result_text(0))
+        problems = [entry['message'] for entry in self.driver.get_log('browser')
+                    if entry['level'] in ('SEVERE', 'WARNING')]
+        self.assertEqual(problems, [])
+
+
+if __name__ == '__main__':
+    SITE, AXE_SCRIPT = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

@@ -1,0 +1,433 @@
+#include "web/web_window.h"
+
+#include <emscripten/bind.h>
+
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+
+namespace kartini::window {
+
+namespace {
+
+using emscripten::val;
+
+// The page's change events find their window here: tests make and drop windows one after another.
+std::map<int, WebWindow*>& Windows() {
+  static std::map<int, WebWindow*> windows;
+  return windows;
+}
+
+int NextWindowId() {
+  static int next = 0;
+  return ++next;
+}
+
+std::string Px(int pixels) {
+  return std::to_string(pixels) + "px";
+}
+
+std::string Css(Rgb colour) {
+  return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+         std::to_string(colour.blue) + ")";
+}
+
+std::string Key(ControlName name, int index) {
+  return std::to_string(static_cast<int>(name)) + ":" + std::to_string(index);
+}
+
+const char* NameOf(ControlName name) {
+  switch (name) {
+    case ControlName::kLabel1:
+      return "Label1";
+    case ControlName::kFrame1:
+      return "Frame1";
+    case ControlName::kOption1:
+      return "Option1";
+    case ControlName::kList1:
+      return "List1";
+    case ControlName::kText1:
+      return "Text1";
+  }
+  return "";
+}
+
+void Place(val style, const PixelRect& rect) {
+  style.set("position", "absolute");
+  style.set("left", Px(rect.left));
+  style.set("top", Px(rect.top));
+  style.set("width", Px(rect.width));
+  style.set("height", Px(rect.height));
+}
+
+bool NamesAControl(const ControlSpec& label) {
+  for (const ControlSpec& other : kControls) {
+    if (&other != &label && other.accessible_name == label.caption) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The listener of every radio button and of the painting list; embind hands it the event.
+void ControlChanged(val event) {
+  const val target = event["target"];
+  const auto found = Windows().find(target["kartiniWindow"].as<int>());
+  if (found == Windows().end()) {
+    return;
+  }
+  if (target["type"].as<std::string>() == "radio") {
+    // A radio button's change is its becoming the chosen one; losing the mark raises none.
+    if (target["checked"].as<bool>()) {
+      found->second->PainterChanged(target["kartiniIndex"].as<int>());
+    }
+  } else {
+    found->second->PaintingListChanged();
+  }
+}
+
+// "scale(0.781)" for a scale below 1: a page's transform needs no more digits, and the program no
+// printf for them.
+std::string ScaleTransform(double scale) {
+  const int thousandths = static_cast<int>(std::floor(scale * 1000));
+  return "scale(0." + std::to_string(1000 + thousandths).substr(1) + ")";
+}
+
+// The arrows go round the painter group, from the last painter to the first and back, as in a
+// Windows option group. Chromium and Firefox do so by themselves; WebKit stops at the ends, so the
+// window goes round there itself, the same way in every browser.
+void PainterGroupKeyDown(val event) {
+  const val target = event["target"];
+  if (target["type"].as<std::string>() != "radio" || event["altKey"].as<bool>() ||
+      event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
+    return;
+  }
+  const auto found = Windows().find(target["kartiniWindow"].as<int>());
+  if (found == Windows().end()) {
+    return;
+  }
+  const std::string key = event["key"].as<std::string>();
+  const int index = target["kartiniIndex"].as<int>();
+  const int last = static_cast<int>(catalogue::kPainterCount) - 1;
+  int next = -1;
+  if ((key == "ArrowUp" || key == "ArrowLeft") && index == 0) {
+    next = last;
+  } else if ((key == "ArrowDown" || key == "ArrowRight") && index == last) {
+    next = 0;
+  }
+  if (next < 0) {
+    return;
+  }
+  event.call<void>("preventDefault");
+  val button = found->second->Option1(next);
+  button.call<void>("focus");
+  // A click checks the button and raises its change, as the arrow keys do.
+  button.call<void>("click");
+}
+
+void WindowResized(val /*event*/) {
+  for (const auto& [id, window] : Windows()) {
+    window->FitToWidth();
+  }
+}
+
+EMSCRIPTEN_BINDINGS(kartini_web_window) {
+  emscripten::function("kartiniControlChanged", &ControlChanged);
+  emscripten::function("kartiniWindowResized", &WindowResized);
+  emscripten::function("kartiniPainterGroupKeyDown", &PainterGroupKeyDown);
+}
+
+}  // namespace
+
+WebWindow::WebWindow(val host)
+    : id_(NextWindowId()),
+      document_(val::global("document")),
+      root_(document_.call<val>("createElement", std::string("div"))),
+      controls_(val::object()) {
+  Windows()[id_] = this;
+  document_.set("title", WindowTitle());
+
+  // Only the frame flows; every other control stands at its place in the window, as does each
+  // radio button, which the frame contains for its grouping alone.
+  root_.set("className", "kartini-window");
+  val style = root_["style"];
+  style.set("position", "relative");
+  style.set("display", "flow-root");
+  style.set("width", Px(TwipsToPixels(kMainWindow.client_width)));
+  style.set("height", Px(TwipsToPixels(kMainWindow.client_height)));
+  style.set("backgroundColor", Css(kMainWindow.background));
+  style.set("fontFamily",
+            "\"" + std::string(kMainWindow.font.family) + "\", \"Liberation Serif\", serif");
+  style.set("fontSize", Px(kMainWindow.font.points * kReferenceDotsPerInch / 72));
+  style.set("fontWeight", std::to_string(kMainWindow.font.weight));
+
+  for (const ControlSpec* definition : CreationOrder()) {
+    val control = CreateControl(*definition);
+    controls_.set(Key(definition->name, definition->index), control);
+  }
+
+  announcement_ = document_.call<val>("createElement", std::string("div"));
+  announcement_.call<void>("setAttribute", std::string("role"), std::string("status"));
+  announcement_.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+  announcement_.set("className", "kartini-announcement");
+  root_.call<void>("appendChild", announcement_);
+
+  const val listener = val::module_property("kartiniControlChanged");
+  for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+    Option1(number).call<void>("addEventListener", std::string("change"), listener);
+  }
+  List1(0).call<void>("addEventListener", std::string("change"), listener);
+  frame_.call<void>("addEventListener", std::string("keydown"),
+                    val::module_property("kartiniPainterGroupKeyDown"));
+
+  host.call<void>("appendChild", root_);
+  if (id_ == 1) {
+    val::global("window").call<void>("addEventListener", std::string("resize"),
+                                     val::module_property("kartiniWindowResized"));
+  }
+  FitToWidth();
+
+  val options = val::object();
+  options.set("preventScroll", true);
+  Text1(0).call<void>("focus", options);
+}
+
+WebWindow::~WebWindow() {
+  Windows().erase(id_);
+  root_.call<void>("remove");
+}
+
+val WebWindow::CreateControl(const ControlSpec& definition) {
+  const PixelRect rect = RectInWindow(definition);
+  const std::string caption(definition.caption);
+  val control = val::undefined();
+  val parent = root_;
+  switch (definition.kind) {
+    case ControlKind::kLabel: {
+      // The window's caption is its heading; a label that names a control is that control's own.
+      const bool names_a_control = NamesAControl(definition);
+      control = document_.call<val>("createElement", std::string(names_a_control ? "label" : "h1"));
+      if (names_a_control) {
+        control.call<void>("setAttribute", std::string("for"),
+                           "kartini-" + std::to_string(id_) + "-" + std::string(caption));
+      }
+      control.set("textContent", caption);
+      break;
+    }
+    case ControlKind::kFrame: {
+      control = document_.call<val>("createElement", std::string("fieldset"));
+      val legend = document_.call<val>("createElement", std::string("legend"));
+      legend.set("textContent", caption);
+      control.call<void>("appendChild", legend);
+      frame_ = control;
+      break;
+    }
+    case ControlKind::kOptionButton: {
+      // The label is the button's visible box and its accessible name; the caption is kept as
+      // written, blank at the end and all.
+      control = document_.call<val>("createElement", std::string("input"));
+      control.set("type", "radio");
+      control.set("name", "Option1-" + std::to_string(id_));
+      control.set("value", std::to_string(definition.index));
+      val box = document_.call<val>("createElement", std::string("label"));
+      val text = document_.call<val>("createElement", std::string("span"));
+      text.set("textContent", caption);
+      box.call<void>("appendChild", control);
+      box.call<void>("appendChild", text);
+      box.set("className", "kartini-option");
+      parent = frame_;
+      Place(box["style"], rect);
+      box["style"].set("backgroundColor", Css(*definition.background));
+      parent.call<void>("appendChild", box);
+      control.set("kartiniWindow", id_);
+      control.set("kartiniIndex", definition.index);
+      return control;
+    }
+    case ControlKind::kListBox: {
+      control = document_.call<val>("createElement", std::string("select"));
+      const std::vector<std::string_view> items = ListItems(definition.content);
+      // A select shows a list box, not a drop-down, once it has a size of more than one line.
+      control.set("size", std::max(2, rect.height / 19));
+      for (const std::string_view item : items) {
+        val option = document_.call<val>("createElement", std::string("option"));
+        option.set("textContent", std::string(item));
+        control.call<void>("appendChild", option);
+      }
+      // A list box with a selection shows none at the start; the browser would pick the first.
+      control.set("selectedIndex", -1);
+      break;
+    }
+    case ControlKind::kTextBox: {
+      // Locked: the user can scroll, select and copy, but not change the text.
+      control = document_.call<val>("createElement", std::string("textarea"));
+      control.set("readOnly", true);
+      control.set("spellcheck", false);
+      const std::string text = BoxText(definition.content);
+      control.set("value", text);
+      if (definition.index == 0) {
+        output_text_ = text;
+      }
+      break;
+    }
+  }
+  control.set("className", std::string("kartini-") + NameOf(definition.name));
+  control.set("kartiniWindow", id_);
+  control.set("kartiniIndex", definition.index);
+  if (!definition.accessible_name.empty()) {
+    control.set("id",
+                "kartini-" + std::to_string(id_) + "-" + std::string(definition.accessible_name));
+    if (definition.kind == ControlKind::kTextBox) {
+      control.call<void>("setAttribute", std::string("aria-label"),
+                         std::string(definition.accessible_name));
+    }
+  }
+  val style = control["style"];
+  if (definition.kind == ControlKind::kFrame) {
+    style.set("marginLeft", Px(rect.left));
+    style.set("marginTop", Px(rect.top));
+    style.set("width", Px(rect.width));
+    style.set("height", Px(rect.height));
+  } else {
+    Place(style, rect);
+  }
+  if (definition.background) {
+    style.set("backgroundColor", Css(*definition.background));
+  }
+  style.set("textAlign", definition.alignment == TextAlignment::kCentre ? "center" : "left");
+  // A hidden control is neither shown nor in the accessibility tree; it is there for the logic.
+  control.set("hidden", !definition.visible);
+  parent.call<void>("appendChild", control);
+  return control;
+}
+
+val WebWindow::Control(ControlName name, int index) const {
+  return controls_[Key(name, index)];
+}
+
+void WebWindow::FitToWidth() {
+  const int width = TwipsToPixels(kMainWindow.client_width);
+  const int height = TwipsToPixels(kMainWindow.client_height);
+  const double room = document_["documentElement"]["clientWidth"].as<double>();
+  const double scale = room > 0 && room < width ? room / width : 1.0;
+  val style = root_["style"];
+  style.set("transform", scale < 1.0 ? ScaleTransform(scale) : "");
+  style.set("transformOrigin", "0 0");
+  // The transform leaves the window's place in the page unchanged; its host takes the size it
+  // shows, so that the page does not scroll sideways.
+  val host = root_["parentElement"];
+  if (!host.isNull() && !host.isUndefined()) {
+    host["style"].set("width", Px(static_cast<int>(std::floor(width * scale))));
+    host["style"].set("height", Px(static_cast<int>(std::ceil(height * scale))));
+  }
+}
+
+void WebWindow::PaintingListChanged() {
+  ++reactions_running_;
+  browser_.PaintingClicked();
+  EndReaction();
+}
+
+void WebWindow::PainterChanged(int index) {
+  ++reactions_running_;
+  browser_.PainterClicked(static_cast<std::int16_t>(index));
+  EndReaction();
+}
+
+void WebWindow::EndReaction() {
+  if (--reactions_running_ == 0) {
+    if (const auto sentence = announcer_.After(output_text_)) {
+      announcement_.set("textContent", *sentence);
+    }
+  }
+}
+
+std::int16_t WebWindow::PaintingCount() const {
+  return static_cast<std::int16_t>(List1(0)["options"]["length"].as<int>());
+}
+
+std::string WebWindow::PaintingTitle(std::int16_t position) const {
+  const val item = List1(0)["options"][position];
+  return item.isUndefined() ? std::string() : item["textContent"].as<std::string>();
+}
+
+std::int16_t WebWindow::SelectedPosition() const {
+  return static_cast<std::int16_t>(List1(0)["selectedIndex"].as<int>());
+}
+
+void WebWindow::SelectPosition(std::int16_t position) {
+  val list = List1(0);
+  if (position < 0 || position >= PaintingCount()) {
+    return;
+  }
+  const bool changes = SelectedPosition() != position;
+  list.set("selectedIndex", position);
+  ScrollIntoView(position);
+  // Setting the selection from code raises no event in a browser; the list raises its change
+  // here, as a list box does, so that the painting reaction runs before this returns.
+  if (changes) {
+    val event = val::global("Event").new_(std::string("change"));
+    list.call<bool>("dispatchEvent", event);
+  }
+}
+
+void WebWindow::ScrollIntoView(std::int16_t position) {
+  val list = List1(0);
+  const val item = list["options"][position].call<val>("getBoundingClientRect");
+  const val shown = list.call<val>("getBoundingClientRect");
+  const double height = list["offsetHeight"].as<double>();
+  if (height <= 0 || item["height"].as<double>() <= 0) {
+    return;  // not laid out: nothing to scroll
+  }
+  // The rectangles are in the page's pixels, which a narrow screen scales; the list scrolls in
+  // its own.
+  const double scale = shown["height"].as<double>() / height;
+  const double top = (item["top"].as<double>() - shown["top"].as<double>()) / scale -
+                     list["clientTop"].as<double>();
+  const double bottom = top + item["height"].as<double>() / scale;
+  const double view = list["clientHeight"].as<double>();
+  const double scrolled = list["scrollTop"].as<double>();
+  if (top < 0) {
+    list.set("scrollTop", scrolled + top);
+  } else if (bottom > view) {
+    list.set("scrollTop", scrolled + bottom - view);
+  }
+}
+
+std::string WebWindow::PainterNumberText(std::int16_t position) const {
+  const val item = List1(1)["options"][position];
+  return item.isUndefined() ? std::string() : item["textContent"].as<std::string>();
+}
+
+std::string WebWindow::PainterCaption(int number) const {
+  if (number < 0 || number >= static_cast<int>(catalogue::kPainterCount)) {
+    return {};
+  }
+  // The caption as written: the label's text, not the name a browser makes of it, which drops
+  // a blank at the end.
+  return Option1(number)["nextSibling"]["textContent"].as<std::string>();
+}
+
+void WebWindow::ChoosePainter(int number) {
+  if (number < 0 || number >= static_cast<int>(catalogue::kPainterCount)) {
+    return;
+  }
+  // A radio button checked from code raises no change: the painter reaction is not raised, which
+  // the logic allows, and nothing follows later.
+  Option1(number).set("checked", true);
+}
+
+std::string WebWindow::OutputText() const {
+  return output_text_;
+}
+
+void WebWindow::SetOutputText(const std::string& text) {
+  output_text_ = text;
+  val box = Text1(0);
+  box.set("value", text);
+  box.set("scrollTop", 0);
+}
+
+}  // namespace kartini::window
