@@ -49,6 +49,69 @@ double StrongestContrast(const WindowPixels& pixels, const RECT& area, COLORREF 
   return strongest;
 }
 
+// The row of a list item, in the window's client coordinates.
+RECT ItemRow(HWND list, int item) {
+  RECT row = {};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&row));
+  MapWindowPoints(list, GetParent(list), reinterpret_cast<POINT*>(&row), 2);
+  return row;
+}
+
+// The weakest contrast of the row's outermost pixels against a colour.
+double WeakestEdgeContrast(const WindowPixels& pixels, const RECT& row, COLORREF colour) {
+  double weakest = 21.0;
+  for (int x = row.left; x < row.right; ++x) {
+    weakest = std::min({weakest, ContrastRatio(pixels.At(x, row.top), colour),
+                        ContrastRatio(pixels.At(x, row.bottom - 1), colour)});
+  }
+  for (int y = row.top; y < row.bottom; ++y) {
+    weakest = std::min({weakest, ContrastRatio(pixels.At(row.left, y), colour),
+                        ContrastRatio(pixels.At(row.right - 1, y), colour)});
+  }
+  return weakest;
+}
+
+// The chosen title, with the keyboard focus in the list and without it: a strong highlight with a
+// focus frame that stands out from the highlight inside it and from the list outside it, and a
+// quiet highlight when the focus is elsewhere; the title readable on both.
+void ExpectTheListToShowItsFocus(ShownWindow& shown) {
+  HWND list = shown.Control(ControlName::kList1, 0);
+  constexpr int kMonaLisa = 37;
+  shown.Window().SelectPosition(kMonaLisa);
+  ASSERT_EQ(shown.Window().SelectedPosition(), kMonaLisa);
+  const RECT row = ItemRow(list, kMonaLisa);
+  // Right of the short title, where only the row's background shows.
+  const POINT background_point = {row.right - 6, (row.top + row.bottom) / 2};
+  RECT inside = row;
+  InflateRect(&inside, -2, -2);
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const COLORREF field = GetSysColor(COLOR_WINDOW);
+
+  SetFocus(list);
+  PumpMessages();
+  const WindowPixels focused(shown.Handle());
+  SetFocus(shown.Control(ControlName::kText1, 0));
+  PumpMessages();
+  const WindowPixels unfocused(shown.Handle());
+
+  EXPECT_EQ(focused.At(background_point.x, background_point.y), highlight);
+  EXPECT_GE(StrongestContrast(focused, inside, highlight), 4.5) << "the focused title is faint";
+  EXPECT_GE(WeakestEdgeContrast(focused, row, highlight), 3.0)
+      << "the focus frame does not stand out from the highlight";
+  EXPECT_GE(WeakestEdgeContrast(focused, row, field), 3.0)
+      << "the focus frame does not stand out from the list";
+
+  const COLORREF quiet = unfocused.At(background_point.x, background_point.y);
+  EXPECT_NE(quiet, highlight) << "the same highlight without the focus";
+  EXPECT_NE(quiet, field) << "no highlight without the focus";
+  EXPECT_GE(StrongestContrast(unfocused, inside, quiet), 4.5) << "the unfocused title is faint";
+  EXPECT_LT(WeakestEdgeContrast(unfocused, row, quiet), 3.0) << "a focus frame without the focus";
+  if (::testing::Test::HasFailure()) {
+    focused.Save("list-focused.ppm");
+    unfocused.Save("list-unfocused.ppm");
+  }
+}
+
 // One window for the suite: a window that was shown takes Wine a while to take down.
 class OnScreenTest : public ::testing::Test {
  protected:
@@ -262,6 +325,10 @@ TEST_F(OnScreenTest, RestingOnATitleThatIsCutOffShowsItWholeInATooltip) {
   EXPECT_EQ(TooltipText(ShownTooltip(), list), main_window.PaintingTitle(next_widest));
 }
 
+TEST_F(OnScreenTest, TheListShowsWhetherItHasTheKeyboardFocus) {
+  ExpectTheListToShowItsFocus(shown);
+}
+
 // A dark scheme, as a user with poor sight sets it: light text on dark windows and buttons.
 class DarkSchemeTest : public ::testing::Test {
  protected:
@@ -319,6 +386,10 @@ TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheSc
     EXPECT_EQ(pixels.At(inside.right - 1, inside.bottom - 1), RGB(0, 0, 0));
     EXPECT_GE(StrongestContrast(pixels, inside, RGB(0, 0, 0)), 4.5);
   }
+}
+
+TEST_F(DarkSchemeTest, TheListShowsWhetherItHasTheKeyboardFocus) {
+  ExpectTheListToShowItsFocus(*shown_);
 }
 
 }  // namespace
