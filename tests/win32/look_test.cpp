@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -122,6 +123,25 @@ class OnScreenTest : public ::testing::Test {
   }
 
   HWND Button(int k) const { return shown.Control(ControlName::kOption1, k); }
+  // The pointer at rest on a title a few rows down from the list's top, so that it moves between
+  // titles.
+  void RestOn(std::int16_t item) const {
+    HWND list = shown.Control(ControlName::kList1, 0);
+    SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(0, item - 6)), 0);
+    RECT rect = {};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
+    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(list, &point);
+    MoveTo(point);
+  }
+  static bool Pumped(const std::function<bool()>& condition, DWORD milliseconds = 5000) {
+    return Eventually(
+        [&] {
+          PumpMessages();
+          return condition();
+        },
+        milliseconds);
+  }
   void ShowOnly(int only) {
     for (int k = 0; k < 16; ++k) {
       ShowWindow(Button(k), k == only ? SW_SHOWNA : SW_HIDE);
@@ -287,46 +307,72 @@ TEST_F(OnScreenTest, RestingOnATitleThatIsCutOffShowsItWholeInATooltip) {
   constexpr std::int16_t kShort = 3;  // Бакхус
   ASSERT_EQ(main_window.PaintingTitle(kShort), "Бакхус");
 
-  // Each title a few rows down from the top, so that the pointer moves between them.
-  const auto rest_on = [&](std::int16_t item) {
-    SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(0, item - 6)), 0);
-    RECT rect = {};
-    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
-    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(list, &point);
-    MoveTo(point);
-  };
-  const auto pumped = [](const std::function<bool()>& condition, DWORD milliseconds = 5000) {
-    return Eventually(
-        [&] {
-          PumpMessages();
-          return condition();
-        },
-        milliseconds);
-  };
-
-  rest_on(widest);
+  RestOn(widest);
   const std::string widest_title = main_window.PaintingTitle(widest);
-  ASSERT_TRUE(pumped([] { return ShownTooltip() != nullptr; }))
+  ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; }))
       << "no tooltip for " << widest_title;
   EXPECT_EQ(TooltipText(ShownTooltip(), list), widest_title);
 
-  rest_on(kShort);
+  RestOn(kShort);
   // At once, not when the tip would have gone by itself (five seconds).
-  EXPECT_TRUE(pumped([] { return ShownTooltip() == nullptr; }, 2000))
+  EXPECT_TRUE(Pumped([] { return ShownTooltip() == nullptr; }, 2000))
       << "the long title's tip stays over a short title";
   // Long enough for a tooltip to have come, had there been one.
-  Sleep(2 * GetDoubleClickTime());
-  PumpMessages();
-  EXPECT_EQ(ShownTooltip(), nullptr) << TooltipText(ShownTooltip(), list);
+  // Messages handled all along: the pointer's move reaches the list only through them.
+  EXPECT_FALSE(Pumped([] { return ShownTooltip() != nullptr; }, 2 * GetDoubleClickTime()))
+      << TooltipText(ShownTooltip(), list);
 
-  rest_on(next_widest);
-  ASSERT_TRUE(pumped([] { return ShownTooltip() != nullptr; }));
+  RestOn(next_widest);
+  ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; }));
   EXPECT_EQ(TooltipText(ShownTooltip(), list), main_window.PaintingTitle(next_widest));
 }
 
 TEST_F(OnScreenTest, TheListShowsWhetherItHasTheKeyboardFocus) {
   ExpectTheListToShowItsFocus(shown);
+}
+
+// The list shows a title whole when the title and the space the list leaves on each side of it
+// (2 pixels) fit its width; a title one pixel wider is cut off and has its tip. The titles whose
+// width lies within a few pixels of that edge decide where it is, exactly.
+TEST_F(OnScreenTest, TitlesAtTheListsEdgeHaveATipExactlyWhenTheyDoNotFit) {
+  HWND list = shown.Control(ControlName::kList1, 0);
+  const window::MainWindow& main_window = shown.Window();
+  RECT client = {};
+  GetClientRect(list, &client);
+  HDC dc = GetDC(list);
+  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  std::vector<std::pair<std::int16_t, bool>> edge_titles;  // the title, and whether it is cut off
+  for (std::int16_t k = 0; k < main_window.PaintingCount(); ++k) {
+    const std::wstring title = window::ToWide(main_window.PaintingTitle(k));
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+    const LONG needed = 2 + extent.cx + 2;
+    if (needed >= client.right - 3 && needed <= client.right + 3) {
+      std::printf("at the edge: %s, %ld of %ld pixels\n", main_window.PaintingTitle(k).c_str(),
+                  needed, client.right);
+      edge_titles.emplace_back(k, needed > client.right);
+    }
+  }
+  ReleaseDC(list, dc);
+  if (edge_titles.empty()) {
+    GTEST_SKIP() << "no title within 3 pixels of the list's width at this dpi";
+  }
+  constexpr std::int16_t kShort = 3;  // Бакхус, which needs no tip
+  for (const auto& [item, cut_off] : edge_titles) {
+    const std::string title = main_window.PaintingTitle(item);
+    SCOPED_TRACE(title);
+    RestOn(kShort);
+    ASSERT_TRUE(Pumped([] { return ShownTooltip() == nullptr; }, 2000));
+    RestOn(item);
+    if (cut_off) {
+      ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; })) << "no tip for a cut-off title";
+      EXPECT_EQ(TooltipText(ShownTooltip(), list), title);
+    } else {
+      // Long enough for a tooltip to have come, had there been one.
+      EXPECT_FALSE(Pumped([] { return ShownTooltip() != nullptr; }, 2 * GetDoubleClickTime()))
+          << "a tip for a title that fits";
+    }
+  }
 }
 
 // A dark scheme, as a user with poor sight sets it: light text on dark windows and buttons.
