@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,69 @@ double StrongestContrast(const WindowPixels& pixels, const RECT& area, COLORREF 
   return strongest;
 }
 
+// The row of a list item, in the window's client coordinates.
+RECT ItemRow(HWND list, int item) {
+  RECT row = {};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&row));
+  MapWindowPoints(list, GetParent(list), reinterpret_cast<POINT*>(&row), 2);
+  return row;
+}
+
+// The weakest contrast of the row's outermost pixels against a colour.
+double WeakestEdgeContrast(const WindowPixels& pixels, const RECT& row, COLORREF colour) {
+  double weakest = 21.0;
+  for (int x = row.left; x < row.right; ++x) {
+    weakest = std::min({weakest, ContrastRatio(pixels.At(x, row.top), colour),
+                        ContrastRatio(pixels.At(x, row.bottom - 1), colour)});
+  }
+  for (int y = row.top; y < row.bottom; ++y) {
+    weakest = std::min({weakest, ContrastRatio(pixels.At(row.left, y), colour),
+                        ContrastRatio(pixels.At(row.right - 1, y), colour)});
+  }
+  return weakest;
+}
+
+// The chosen title, with the keyboard focus in the list and without it: a strong highlight with a
+// focus frame that stands out from the highlight inside it and from the list outside it, and a
+// quiet highlight when the focus is elsewhere; the title readable on both.
+void ExpectTheListToShowItsFocus(ShownWindow& shown) {
+  HWND list = shown.Control(ControlName::kList1, 0);
+  constexpr int kMonaLisa = 37;
+  shown.Window().SelectPosition(kMonaLisa);
+  ASSERT_EQ(shown.Window().SelectedPosition(), kMonaLisa);
+  const RECT row = ItemRow(list, kMonaLisa);
+  // Right of the short title, where only the row's background shows.
+  const POINT background_point = {row.right - 6, (row.top + row.bottom) / 2};
+  RECT inside = row;
+  InflateRect(&inside, -2, -2);
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const COLORREF field = GetSysColor(COLOR_WINDOW);
+
+  SetFocus(list);
+  PumpMessages();
+  const WindowPixels focused(shown.Handle());
+  SetFocus(shown.Control(ControlName::kText1, 0));
+  PumpMessages();
+  const WindowPixels unfocused(shown.Handle());
+
+  EXPECT_EQ(focused.At(background_point.x, background_point.y), highlight);
+  EXPECT_GE(StrongestContrast(focused, inside, highlight), 4.5) << "the focused title is faint";
+  EXPECT_GE(WeakestEdgeContrast(focused, row, highlight), 3.0)
+      << "the focus frame does not stand out from the highlight";
+  EXPECT_GE(WeakestEdgeContrast(focused, row, field), 3.0)
+      << "the focus frame does not stand out from the list";
+
+  const COLORREF quiet = unfocused.At(background_point.x, background_point.y);
+  EXPECT_NE(quiet, highlight) << "the same highlight without the focus";
+  EXPECT_NE(quiet, field) << "no highlight without the focus";
+  EXPECT_GE(StrongestContrast(unfocused, inside, quiet), 4.5) << "the unfocused title is faint";
+  EXPECT_LT(WeakestEdgeContrast(unfocused, row, quiet), 3.0) << "a focus frame without the focus";
+  if (::testing::Test::HasFailure()) {
+    focused.Save("list-focused.ppm");
+    unfocused.Save("list-unfocused.ppm");
+  }
+}
+
 // One window for the suite: a window that was shown takes Wine a while to take down.
 class OnScreenTest : public ::testing::Test {
  protected:
@@ -59,6 +123,25 @@ class OnScreenTest : public ::testing::Test {
   }
 
   HWND Button(int k) const { return shown.Control(ControlName::kOption1, k); }
+  // The pointer at rest on a title a few rows down from the list's top, so that it moves between
+  // titles.
+  void RestOn(std::int16_t item) const {
+    HWND list = shown.Control(ControlName::kList1, 0);
+    SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(0, item - 6)), 0);
+    RECT rect = {};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
+    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(list, &point);
+    MoveTo(point);
+  }
+  static bool Pumped(const std::function<bool()>& condition, DWORD milliseconds = 5000) {
+    return Eventually(
+        [&] {
+          PumpMessages();
+          return condition();
+        },
+        milliseconds);
+  }
   void ShowOnly(int only) {
     for (int k = 0; k < 16; ++k) {
       ShowWindow(Button(k), k == only ? SW_SHOWNA : SW_HIDE);
@@ -224,42 +307,72 @@ TEST_F(OnScreenTest, RestingOnATitleThatIsCutOffShowsItWholeInATooltip) {
   constexpr std::int16_t kShort = 3;  // Бакхус
   ASSERT_EQ(main_window.PaintingTitle(kShort), "Бакхус");
 
-  // Each title a few rows down from the top, so that the pointer moves between them.
-  const auto rest_on = [&](std::int16_t item) {
-    SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(0, item - 6)), 0);
-    RECT rect = {};
-    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
-    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(list, &point);
-    MoveTo(point);
-  };
-  const auto pumped = [](const std::function<bool()>& condition, DWORD milliseconds = 5000) {
-    return Eventually(
-        [&] {
-          PumpMessages();
-          return condition();
-        },
-        milliseconds);
-  };
-
-  rest_on(widest);
+  RestOn(widest);
   const std::string widest_title = main_window.PaintingTitle(widest);
-  ASSERT_TRUE(pumped([] { return ShownTooltip() != nullptr; }))
+  ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; }))
       << "no tooltip for " << widest_title;
   EXPECT_EQ(TooltipText(ShownTooltip(), list), widest_title);
 
-  rest_on(kShort);
+  RestOn(kShort);
   // At once, not when the tip would have gone by itself (five seconds).
-  EXPECT_TRUE(pumped([] { return ShownTooltip() == nullptr; }, 2000))
+  EXPECT_TRUE(Pumped([] { return ShownTooltip() == nullptr; }, 2000))
       << "the long title's tip stays over a short title";
   // Long enough for a tooltip to have come, had there been one.
-  Sleep(2 * GetDoubleClickTime());
-  PumpMessages();
-  EXPECT_EQ(ShownTooltip(), nullptr) << TooltipText(ShownTooltip(), list);
+  // Messages handled all along: the pointer's move reaches the list only through them.
+  EXPECT_FALSE(Pumped([] { return ShownTooltip() != nullptr; }, 2 * GetDoubleClickTime()))
+      << TooltipText(ShownTooltip(), list);
 
-  rest_on(next_widest);
-  ASSERT_TRUE(pumped([] { return ShownTooltip() != nullptr; }));
+  RestOn(next_widest);
+  ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; }));
   EXPECT_EQ(TooltipText(ShownTooltip(), list), main_window.PaintingTitle(next_widest));
+}
+
+TEST_F(OnScreenTest, TheListShowsWhetherItHasTheKeyboardFocus) {
+  ExpectTheListToShowItsFocus(shown);
+}
+
+// The list shows a title whole when the title and the space the list leaves on each side of it
+// (2 pixels) fit its width; a title one pixel wider is cut off and has its tip. The titles whose
+// width lies within a few pixels of that edge decide where it is, exactly.
+TEST_F(OnScreenTest, TitlesAtTheListsEdgeHaveATipExactlyWhenTheyDoNotFit) {
+  HWND list = shown.Control(ControlName::kList1, 0);
+  const window::MainWindow& main_window = shown.Window();
+  RECT client = {};
+  GetClientRect(list, &client);
+  HDC dc = GetDC(list);
+  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  std::vector<std::pair<std::int16_t, bool>> edge_titles;  // the title, and whether it is cut off
+  for (std::int16_t k = 0; k < main_window.PaintingCount(); ++k) {
+    const std::wstring title = window::ToWide(main_window.PaintingTitle(k));
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+    const LONG needed = 2 + extent.cx + 2;
+    if (needed >= client.right - 3 && needed <= client.right + 3) {
+      std::printf("at the edge: %s, %ld of %ld pixels\n", main_window.PaintingTitle(k).c_str(),
+                  needed, client.right);
+      edge_titles.emplace_back(k, needed > client.right);
+    }
+  }
+  ReleaseDC(list, dc);
+  if (edge_titles.empty()) {
+    GTEST_SKIP() << "no title within 3 pixels of the list's width at this dpi";
+  }
+  constexpr std::int16_t kShort = 3;  // Бакхус, which needs no tip
+  for (const auto& [item, cut_off] : edge_titles) {
+    const std::string title = main_window.PaintingTitle(item);
+    SCOPED_TRACE(title);
+    RestOn(kShort);
+    ASSERT_TRUE(Pumped([] { return ShownTooltip() == nullptr; }, 2000));
+    RestOn(item);
+    if (cut_off) {
+      ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; })) << "no tip for a cut-off title";
+      EXPECT_EQ(TooltipText(ShownTooltip(), list), title);
+    } else {
+      // Long enough for a tooltip to have come, had there been one.
+      EXPECT_FALSE(Pumped([] { return ShownTooltip() != nullptr; }, 2 * GetDoubleClickTime()))
+          << "a tip for a title that fits";
+    }
+  }
 }
 
 // A dark scheme, as a user with poor sight sets it: light text on dark windows and buttons.
@@ -319,6 +432,10 @@ TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheSc
     EXPECT_EQ(pixels.At(inside.right - 1, inside.bottom - 1), RGB(0, 0, 0));
     EXPECT_GE(StrongestContrast(pixels, inside, RGB(0, 0, 0)), 4.5);
   }
+}
+
+TEST_F(DarkSchemeTest, TheListShowsWhetherItHasTheKeyboardFocus) {
+  ExpectTheListToShowItsFocus(*shown_);
 }
 
 }  // namespace

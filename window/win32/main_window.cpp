@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +37,11 @@ constexpr ControlClass kControlClasses[] = {
     {ControlKind::kOptionButton, L"BUTTON", BS_AUTORADIOBUTTON, 0},
     // Not sorted: the items keep the catalogue's order. No integral height: the box is as tall
     // as the table says, not rounded to whole items. Its label, created just before it, overlaps
-    // its top edge by a pixel and stays in front.
+    // its top edge by a pixel and stays in front. The window draws the items, so that the chosen
+    // title shows whether the list has the keyboard focus (see DrawListItem).
     {ControlKind::kListBox, L"LISTBOX",
-     LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS,
+     LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL |
+         WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS,
      WS_EX_CLIENTEDGE},
     // Locked: the user can scroll, select and copy, but not change the text.
     {ControlKind::kTextBox, L"EDIT",
@@ -58,6 +63,41 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
 COLORREF ToColorRef(Rgb colour) {
   return RGB(colour.red, colour.green, colour.blue);
+}
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white), as WCAG reckons it.
+double ContrastRatio(COLORREF a, COLORREF b) {
+  const auto luminance = [](COLORREF colour) {
+    const auto linear = [](int value) {
+      const double channel = value / 255.0;
+      return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) +
+           0.0722 * linear(GetBValue(colour));
+  };
+  const double lighter = std::max(luminance(a), luminance(b));
+  const double darker = std::min(luminance(a), luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The scheme's own colour where it reads well enough on every background given; otherwise black
+// or white, whichever reads better. Some schemes (Wine's own among them) put white titles on a
+// light blue highlight.
+COLORREF ReadableOn(COLORREF preferred, double enough,
+                    std::initializer_list<COLORREF> backgrounds) {
+  const auto weakest = [&](COLORREF colour) {
+    double ratio = 21.0;
+    for (const COLORREF background : backgrounds) {
+      ratio = std::min(ratio, ContrastRatio(colour, background));
+    }
+    return ratio;
+  };
+  if (weakest(preferred) >= enough) {
+    return preferred;
+  }
+  const COLORREF black = RGB(0, 0, 0);
+  const COLORREF white = RGB(255, 255, 255);
+  return weakest(black) >= weakest(white) ? black : white;
 }
 
 int ScreenDotsPerInch() {
@@ -96,6 +136,18 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.lpszClassName = kMainWindowClass;
   RegisterClassExW(&window_class);
+}
+
+std::string ListItem(HWND list, std::int16_t position) {
+  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(position), 0);
+  if (length == LB_ERR) {
+    return {};
+  }
+  std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(position),
+                                      reinterpret_cast<LPARAM>(item.data()));
+  item.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
+  return ToUtf8(item);
 }
 
 }  // namespace
@@ -290,6 +342,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       EndPaint(window_, &paint);
       return 0;
     }
+    case WM_MEASUREITEM:
+      MeasureListItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_DRAWITEM:
+      DrawListItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
     case WM_NEXTDLGCTL:
       OnNextDialogControl(wparam, lparam);
       return 0;
@@ -310,6 +368,11 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 void MainWindow::OnCommand(int id, int code) {
   if (id == ControlId(ControlName::kList1, 0) && code == LBN_SELCHANGE) {
     RaiseListClickIfChanged();
+    return;
+  }
+  if (id == ControlId(ControlName::kList1, 0) && (code == LBN_SETFOCUS || code == LBN_KILLFOCUS)) {
+    // The chosen title changes its look with the focus, wherever the list's caret is.
+    InvalidateRect(List1(0), nullptr, FALSE);
     return;
   }
   const int painter = id - ControlId(ControlName::kOption1, 0);
@@ -378,6 +441,67 @@ LRESULT MainWindow::OnControlColour(UINT message, WPARAM wparam, LPARAM lparam) 
   return standard;
 }
 
+void MainWindow::MeasureListItem(MEASUREITEMSTRUCT& item) const {
+  // As tall as a list box makes the items it draws itself: the font's height. Asked while the list
+  // is being created, before it has its font.
+  HDC screen = GetDC(nullptr);
+  const HGDIOBJ old_font = SelectObject(screen, font_.get());
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, old_font);
+  ReleaseDC(nullptr, screen);
+  item.itemHeight = static_cast<UINT>(metrics.tmHeight);
+}
+
+void MainWindow::DrawListItem(const DRAWITEMSTRUCT& item) const {
+  if (item.CtlType != ODT_LISTBOX || item.itemID == static_cast<UINT>(-1)) {
+    return;
+  }
+  // With the keyboard focus in the list, the chosen title has the strong highlight and a solid
+  // frame that stands out from the highlight and from the list around it; without the focus, a
+  // quiet highlight and no frame, so that Tab into the list is seen at once.
+  const bool focused = GetFocus() == item.hwndItem;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const COLORREF field = GetSysColor(COLOR_WINDOW);
+  COLORREF background = field;
+  COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+  if (selected && focused) {
+    background = GetSysColor(COLOR_HIGHLIGHT);
+    text = ReadableOn(GetSysColor(COLOR_HIGHLIGHTTEXT), 4.5, {background});
+  } else if (selected) {
+    background = GetSysColor(COLOR_BTNFACE);
+    if (background == field) {
+      background = GetSysColor(COLOR_HIGHLIGHT);
+    }
+    text = ReadableOn(GetSysColor(COLOR_BTNTEXT), 4.5, {background});
+  } else {
+    text = ReadableOn(text, 4.5, {background});
+  }
+
+  const std::wstring title =
+      ToWide(ListItem(item.hwndItem, static_cast<std::int16_t>(item.itemID)));
+  HDC dc = item.hDC;
+  const COLORREF old_text = SetTextColor(dc, text);
+  const COLORREF old_background = SetBkColor(dc, background);
+  // The same space before the title as a list box leaves, which the title tips reckon with.
+  ExtTextOutW(dc, item.rcItem.left + 2, item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED, &item.rcItem,
+              title.c_str(), static_cast<UINT>(title.size()), nullptr);
+  SetBkColor(dc, old_background);
+  SetTextColor(dc, old_text);
+
+  if (focused && (item.itemState & ODS_FOCUS) != 0) {
+    const COLORREF frame_colour =
+        ReadableOn(GetSysColor(COLOR_WINDOWTEXT), 3.0, {background, field});
+    GdiObject<HBRUSH> frame(CreateSolidBrush(frame_colour));
+    RECT edge = item.rcItem;
+    const int thickness = std::max(1, MulDiv(1, dots_per_inch_, kReferenceDotsPerInch));
+    for (int k = 0; k < thickness; ++k) {
+      FrameRect(dc, &edge, frame.get());
+      InflateRect(&edge, -1, -1);
+    }
+  }
+}
+
 void MainWindow::OnNextDialogControl(WPARAM wparam, LPARAM lparam) {
   // What the dialog manager sends for Tab and Shift+Tab; a plain window must act on it itself.
   HWND target = LOWORD(lparam) != 0 ? reinterpret_cast<HWND>(wparam)
@@ -399,22 +523,6 @@ void MainWindow::OnActivate(WPARAM wparam) {
     SetFocus(focus_);
   }
 }
-
-namespace {
-
-std::string ListItem(HWND list, std::int16_t position) {
-  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(position), 0);
-  if (length == LB_ERR) {
-    return {};
-  }
-  std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
-  const LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(position),
-                                      reinterpret_cast<LPARAM>(item.data()));
-  item.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
-  return ToUtf8(item);
-}
-
-}  // namespace
 
 std::int16_t MainWindow::PaintingCount() const {
   return static_cast<std::int16_t>(SendMessageW(List1(0), LB_GETCOUNT, 0, 0));

@@ -81,6 +81,8 @@ class MainWindow : public browser::CatalogueView {
   void EndReaction();
   LRESULT OnControlColour(UINT message, WPARAM wparam, LPARAM lparam);
   void OnNextDialogControl(WPARAM wparam, LPARAM lparam);
+  void MeasureListItem(MEASUREITEMSTRUCT& item) const;
+  void DrawListItem(const DRAWITEMSTRUCT& item) const;
   void OnActivate(WPARAM wparam);
 
   ComApartment com_;
