@@ -145,12 +145,15 @@ class Choices(PageTest):
                        position)
 
     def test_a_choice_shows_its_title_and_text_wherever_the_user_scrolled(self):
-        # Each painter's last title is out of view with the list scrolled to the other end.
-        for amount, painter in ((-5000, 15), (5000, 4), (-5000, 13)):
+        # Each painter's last title is out of view where the user scrolled the list, though it was
+        # in view where the choice before left it (5 after 15). The text boxes of 15 and 4 are
+        # long enough to scroll.
+        for amount, painter in ((-5000, 15), (-5000, 5), (5000, 4), (-5000, 13)):
             with self.subTest(wheel=amount, painter=painter):
                 self.wheel('select', amount)
                 self.assertFalse(self.title_in_view(catalogue.last_painting(painter)))
-                self.assertGreater(self.wheel('textarea', 2000), 0)
+                if painter in (5, 13):
+                    self.assertGreater(self.wheel('textarea', 2000), 0)
                 self.option_boxes()[painter].click()
                 self.assertEqual(self.text(), result_text(painter))
                 self.assertTrue(self.title_in_view(catalogue.last_painting(painter)))
