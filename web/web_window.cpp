@@ -35,10 +35,6 @@ std::string Css(Rgb colour) {
          std::to_string(colour.blue) + ")";
 }
 
-std::string Key(ControlName name, int index) {
-  return std::to_string(static_cast<int>(name)) + ":" + std::to_string(index);
-}
-
 const char* NameOf(ControlName name) {
   switch (name) {
     case ControlName::kLabel1:
@@ -61,6 +57,13 @@ void Place(val style, const PixelRect& rect) {
   style.set("top", Px(rect.top));
   style.set("width", Px(rect.width));
   style.set("height", Px(rect.height));
+}
+
+// The name of the property the lists' items and the captions are read by, made once: the logic
+// reads seventy items for each choice, and a name made anew costs as much as the read.
+const val& TextContent() {
+  static const val name("textContent");
+  return name;
 }
 
 bool NamesAControl(const ControlSpec& label) {
@@ -128,6 +131,14 @@ void PainterGroupKeyDown(val event) {
   button.call<void>("click");
 }
 
+void ControlScrolled(val event) {
+  const val target = event["target"];
+  const auto found = Windows().find(target["kartiniWindow"].as<int>());
+  if (found != Windows().end()) {
+    found->second->Scrolled(target);
+  }
+}
+
 void WindowResized(val /*event*/) {
   for (const auto& [id, window] : Windows()) {
     window->FitToWidth();
@@ -138,6 +149,7 @@ EMSCRIPTEN_BINDINGS(kartini_web_window) {
   emscripten::function("kartiniControlChanged", &ControlChanged);
   emscripten::function("kartiniWindowResized", &WindowResized);
   emscripten::function("kartiniPainterGroupKeyDown", &PainterGroupKeyDown);
+  emscripten::function("kartiniControlScrolled", &ControlScrolled);
 }
 
 }  // namespace
@@ -145,8 +157,7 @@ EMSCRIPTEN_BINDINGS(kartini_web_window) {
 WebWindow::WebWindow(val host)
     : id_(NextWindowId()),
       document_(val::global("document")),
-      root_(document_.call<val>("createElement", std::string("div"))),
-      controls_(val::object()) {
+      root_(document_.call<val>("createElement", std::string("div"))) {
   Windows()[id_] = this;
   document_.set("title", WindowTitle());
 
@@ -164,9 +175,16 @@ WebWindow::WebWindow(val host)
   style.set("fontSize", Px(kMainWindow.font.points * kReferenceDotsPerInch / 72));
   style.set("fontWeight", std::to_string(kMainWindow.font.weight));
 
+  controls_.resize(kControls.size(), val::undefined());
   for (const ControlSpec* definition : CreationOrder()) {
-    val control = CreateControl(*definition);
-    controls_.set(Key(definition->name, definition->index), control);
+    controls_[static_cast<std::size_t>(definition - kControls.data())] = CreateControl(*definition);
+  }
+  for (std::vector<val>* items : {&titles_, &painter_numbers_}) {
+    const val options = List1(items == &titles_ ? 0 : 1)["options"];
+    const int count = options["length"].as<int>();
+    for (int position = 0; position < count; ++position) {
+      items->push_back(options[position]);
+    }
   }
 
   announcement_ = document_.call<val>("createElement", std::string("div"));
@@ -182,6 +200,9 @@ WebWindow::WebWindow(val host)
   List1(0).call<void>("addEventListener", std::string("change"), listener);
   frame_.call<void>("addEventListener", std::string("keydown"),
                     val::module_property("kartiniPainterGroupKeyDown"));
+  const val scrolled = val::module_property("kartiniControlScrolled");
+  List1(0).call<void>("addEventListener", std::string("scroll"), scrolled);
+  Text1(0).call<void>("addEventListener", std::string("scroll"), scrolled);
 
   host.call<void>("appendChild", root_);
   if (id_ == 1) {
@@ -269,6 +290,7 @@ val WebWindow::CreateControl(const ControlSpec& definition) {
       control.set("value", text);
       if (definition.index == 0) {
         output_text_ = text;
+        shown_text_ = text;
       }
       break;
     }
@@ -303,14 +325,21 @@ val WebWindow::CreateControl(const ControlSpec& definition) {
   return control;
 }
 
-val WebWindow::Control(ControlName name, int index) const {
-  return controls_[Key(name, index)];
+const val& WebWindow::Control(ControlName name, int index) const {
+  static const val kNone = val::undefined();
+  const ControlSpec* definition = FindControl(name, index);
+  return definition != nullptr ? controls_[static_cast<std::size_t>(definition - kControls.data())]
+                               : kNone;
 }
 
 void WebWindow::FitToWidth() {
   const int width = TwipsToPixels(kMainWindow.client_width);
   const int height = TwipsToPixels(kMainWindow.client_height);
-  const double room = document_["documentElement"]["clientWidth"].as<double>();
+  // Asking a media query needs no layout, and on a screen wide enough the page's width is not read
+  // at all: reading it would lay the page out while it is being built.
+  const std::string narrow = "(max-width: " + std::to_string(width - 1) + "px)";
+  const bool fits = !val::global("window").call<val>("matchMedia", narrow)["matches"].as<bool>();
+  const double room = fits ? width : document_["documentElement"]["clientWidth"].as<double>();
   const double scale = room > 0 && room < width ? room / width : 1.0;
   val style = root_["style"];
   style.set("transform", scale < 1.0 ? ScaleTransform(scale) : "");
@@ -338,6 +367,7 @@ void WebWindow::PainterChanged(int index) {
 
 void WebWindow::EndReaction() {
   if (--reactions_running_ == 0) {
+    ShowOutput();
     if (const auto sentence = announcer_.After(output_text_)) {
       announcement_.set("textContent", *sentence);
     }
@@ -349,8 +379,10 @@ std::int16_t WebWindow::PaintingCount() const {
 }
 
 std::string WebWindow::PaintingTitle(std::int16_t position) const {
-  const val item = List1(0)["options"][position];
-  return item.isUndefined() ? std::string() : item["textContent"].as<std::string>();
+  if (position < 0 || static_cast<std::size_t>(position) >= titles_.size()) {
+    return {};
+  }
+  return titles_[static_cast<std::size_t>(position)][TextContent()].as<std::string>();
 }
 
 std::int16_t WebWindow::SelectedPosition() const {
@@ -373,32 +405,60 @@ void WebWindow::SelectPosition(std::int16_t position) {
   }
 }
 
-void WebWindow::ScrollIntoView(std::int16_t position) {
-  val list = List1(0);
-  const val item = list["options"][position].call<val>("getBoundingClientRect");
-  const val shown = list.call<val>("getBoundingClientRect");
-  const double height = list["offsetHeight"].as<double>();
-  if (height <= 0 || item["height"].as<double>() <= 0) {
-    return;  // not laid out: nothing to scroll
+bool WebWindow::MeasureList() {
+  if (item_height_ > 0) {
+    return true;
   }
+  const val& list = List1(0);
+  const double height = list["offsetHeight"].as<double>();
+  if (height <= 0 || titles_.empty()) {
+    return false;  // not laid out: nothing to measure, nor to scroll
+  }
+  const val shown = list.call<val>("getBoundingClientRect");
+  const val first = titles_.front().call<val>("getBoundingClientRect");
   // The rectangles are in the page's pixels, which a narrow screen scales; the list scrolls in
   // its own.
   const double scale = shown["height"].as<double>() / height;
-  const double top = (item["top"].as<double>() - shown["top"].as<double>()) / scale -
-                     list["clientTop"].as<double>();
-  const double bottom = top + item["height"].as<double>() / scale;
-  const double view = list["clientHeight"].as<double>();
-  const double scrolled = list["scrollTop"].as<double>();
-  if (top < 0) {
-    list.set("scrollTop", scrolled + top);
-  } else if (bottom > view) {
-    list.set("scrollTop", scrolled + bottom - view);
+  list_scroll_top_ = list["scrollTop"].as<double>();
+  first_item_top_ = (first["top"].as<double>() - shown["top"].as<double>()) / scale -
+                    list["clientTop"].as<double>() + list_scroll_top_;
+  item_height_ = first["height"].as<double>() / scale;
+  list_view_height_ = list["clientHeight"].as<double>();
+  return item_height_ > 0;
+}
+
+void WebWindow::ScrollIntoView(std::int16_t position) {
+  if (!MeasureList()) {
+    return;
+  }
+  const double top = first_item_top_ + position * item_height_;
+  const double bottom = top + item_height_;
+  double scroll_top = list_scroll_top_;
+  if (top < scroll_top) {
+    scroll_top = top;
+  } else if (bottom > scroll_top + list_view_height_) {
+    scroll_top = bottom - list_view_height_;
+  } else {
+    return;
+  }
+  val list = List1(0);
+  list.set("scrollTop", scroll_top);
+  list_scroll_top_ = scroll_top;
+}
+
+void WebWindow::Scrolled(const val& control) {
+  if (control.strictlyEquals(List1(0))) {
+    list_scroll_top_ = control["scrollTop"].as<double>();
+  } else {
+    output_scrolled_ = control["scrollTop"].as<double>() != 0;
   }
 }
 
 std::string WebWindow::PainterNumberText(std::int16_t position) const {
-  const val item = List1(1)["options"][position];
-  return item.isUndefined() ? std::string() : item["textContent"].as<std::string>();
+  if (position < 0 || static_cast<std::size_t>(position) >= painter_numbers_.size()) {
+    return {};
+  }
+  return painter_numbers_[static_cast<std::size_t>(position)][TextContent()].as<std::string>();
 }
 
 std::string WebWindow::PainterCaption(int number) const {
@@ -407,7 +467,7 @@ std::string WebWindow::PainterCaption(int number) const {
   }
   // The caption as written: the label's text, not the name a browser makes of it, which drops
   // a blank at the end.
-  return Option1(number)["nextSibling"]["textContent"].as<std::string>();
+  return Option1(number)["nextSibling"][TextContent()].as<std::string>();
 }
 
 void WebWindow::ChoosePainter(int number) {
@@ -416,7 +476,8 @@ void WebWindow::ChoosePainter(int number) {
   }
   // A radio button checked from code raises no change: the painter reaction is not raised, which
   // the logic allows, and nothing follows later.
-  Option1(number).set("checked", true);
+  val button = Option1(number);
+  button.set("checked", true);
 }
 
 std::string WebWindow::OutputText() const {
@@ -425,9 +486,23 @@ std::string WebWindow::OutputText() const {
 
 void WebWindow::SetOutputText(const std::string& text) {
   output_text_ = text;
+  if (reactions_running_ == 0) {
+    ShowOutput();
+  }
+}
+
+void WebWindow::ShowOutput() {
   val box = Text1(0);
-  box.set("value", text);
-  box.set("scrollTop", 0);
+  // From its first line, as a text box shows text written into it. Set before the text, while
+  // the page's layout is still clean, scrolling costs no layout of its own.
+  if (output_scrolled_) {
+    box.set("scrollTop", 0);
+    output_scrolled_ = false;
+  }
+  if (output_text_ != shown_text_) {
+    shown_text_ = output_text_;
+    box.set("value", output_text_);
+  }
 }
 
 }  // namespace kartini::window

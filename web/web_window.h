@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
@@ -30,11 +31,11 @@ class WebWindow : public browser::CatalogueView {
   // The window's own element, 461 x 421 CSS pixels, and the controls in it under the names users
   // of the window know them by.
   emscripten::val Element() const { return root_; }
-  emscripten::val Control(ControlName name, int index) const;
-  emscripten::val Option1(int index) const { return Control(ControlName::kOption1, index); }
-  emscripten::val List1(int index) const { return Control(ControlName::kList1, index); }
-  emscripten::val Text1(int index) const { return Control(ControlName::kText1, index); }
-  emscripten::val Label1(int index) const { return Control(ControlName::kLabel1, index); }
+  const emscripten::val& Control(ControlName name, int index) const;
+  const emscripten::val& Option1(int index) const { return Control(ControlName::kOption1, index); }
+  const emscripten::val& List1(int index) const { return Control(ControlName::kList1, index); }
+  const emscripten::val& Text1(int index) const { return Control(ControlName::kText1, index); }
+  const emscripten::val& Label1(int index) const { return Control(ControlName::kLabel1, index); }
   // The polite live region that tells screen-reader users each new result.
   emscripten::val Announcement() const { return announcement_; }
 
@@ -44,6 +45,8 @@ class WebWindow : public browser::CatalogueView {
   // The page's events, delivered by the listener that the window installs on its controls.
   void PaintingListChanged();
   void PainterChanged(int index);
+  // The painting list or the text box scrolled, by the user or by the window.
+  void Scrolled(const emscripten::val& control);
 
   // CatalogueView
   std::int16_t PaintingCount() const override;
@@ -59,6 +62,10 @@ class WebWindow : public browser::CatalogueView {
  private:
   emscripten::val CreateControl(const ControlSpec& definition);
   void ScrollIntoView(std::int16_t position);
+  // Measures the painting list's items once it is laid out; false while it is not.
+  bool MeasureList();
+  // Shows the text last written in the text box.
+  void ShowOutput();
   // Announces the result once the outermost reaction of a choice has ended.
   void EndReaction();
 
@@ -67,13 +74,28 @@ class WebWindow : public browser::CatalogueView {
   emscripten::val root_;
   emscripten::val frame_ = emscripten::val::undefined();
   emscripten::val announcement_ = emscripten::val::undefined();
-  emscripten::val controls_;  // a JavaScript object: "Option1:3" and so on to the element
+  // The controls' elements, at the places of their rows in the window table; and the items of
+  // both lists, which the logic reads one by one and often.
+  std::vector<emscripten::val> controls_;
+  std::vector<emscripten::val> titles_;
+  std::vector<emscripten::val> painter_numbers_;
   // Reactions running: a choice's reaction raises the other control's change, whose reaction
   // runs inside it; the result is told once, when the outermost one ends.
   int reactions_running_ = 0;
   ResultAnnouncer announcer_;
   // The text box's content exactly as last written, CR LF included: a textarea keeps only LF.
+  // A reaction writes it several times; the box shows the last when the reaction ends, so that
+  // the page lays the text out once, not while the reaction still reads the list's geometry.
   std::string output_text_;
+  std::string shown_text_;
+  // Where the list and the text box stand, kept from their scroll events and the window's own
+  // scrolling: reading them from the page would lay the page out in the middle of a reaction.
+  double list_scroll_top_ = 0;
+  bool output_scrolled_ = false;
+  // The list's items, all one height, and the height of the list's view; 0 until measured.
+  double first_item_top_ = 0;
+  double item_height_ = 0;
+  double list_view_height_ = 0;
   browser::PaintingBrowser browser_{*this};
 };
 

@@ -10,6 +10,7 @@ import sys
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -118,6 +119,46 @@ class Choices(PageTest):
                 self.assertEqual(self.text(), result_text(painter))
                 self.assertEqual(self.chosen(), painter)
                 self.assertEqual(self.selected(), position)
+
+    def wheel(self, selector, amount):
+        """Turns the mouse wheel over the control and waits until it stops scrolling."""
+        control = self.driver.find_element(By.CSS_SELECTOR, selector)
+        ActionChains(self.driver).scroll_from_origin(
+            ScrollOrigin.from_element(control), 0, amount).perform()
+        last = [None]
+
+        def settled():
+            self.js('return new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50)))')
+            now = self.js('return arguments[0].scrollTop', control)
+            still, last[0] = now == last[0], now
+            return still
+        browsers.wait_until(settled, f'{selector} to stop scrolling')
+        return last[0]
+
+    def title_in_view(self, position):
+        return self.js('''
+            const list = document.querySelector('select:not([hidden])');
+            const view = list.getBoundingClientRect();
+            const item = list.options[arguments[0]].getBoundingClientRect();
+            const top = view.top + list.clientTop;
+            return item.top >= top - 0.5 && item.bottom <= top + list.clientHeight + 0.5;''',
+                       position)
+
+    def test_a_choice_shows_its_title_and_text_wherever_the_user_scrolled(self):
+        # Each painter's last title is out of view where the user scrolled the list, though it was
+        # in view where the choice before left it (5 after 15). The text boxes of 15 and 4 are
+        # long enough to scroll.
+        for amount, painter in ((-5000, 15), (-5000, 5), (5000, 4), (-5000, 13)):
+            with self.subTest(wheel=amount, painter=painter):
+                self.wheel('select', amount)
+                self.assertFalse(self.title_in_view(catalogue.last_painting(painter)))
+                if painter in (5, 13):
+                    self.assertGreater(self.wheel('textarea', 2000), 0)
+                self.option_boxes()[painter].click()
+                self.assertEqual(self.text(), result_text(painter))
+                self.assertTrue(self.title_in_view(catalogue.last_painting(painter)))
+                self.assertEqual(self.js('return document.querySelector("textarea").scrollTop'),
+                                 0)
 
     def test_the_page_starts_with_the_assignment_and_nothing_chosen(self):
         self.assertTrue(self.text().startswith('Да се реализира проект, представящ'))

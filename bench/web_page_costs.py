@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""What the web edition costs, in headless Chromium: the bytes the page loads (plain and
+compressed), its load to interactive against the floor, and a click to the written text.
+
+The floor is the same page made static: its document as it stands once the window is built (the
+same controls, texts, styles and stylesheet) with every script taken out, so no WebAssembly and no
+logic. Both are opened from files, in turn, in one browser; each load is timed from the start of
+the navigation to the end of DOMContentLoaded, by when the window's script, which runs
+synchronously at the end of the body, has built every control and made it answer.
+    web_page_costs.py SITE_FOLDER [RUNS]"""
+
+import gzip
+import os
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
+import browsers  # noqa: E402
+
+LOAD_TIME = '''
+    const done = arguments[arguments.length - 1];
+    const painted = () => performance.getEntriesByName('first-contentful-paint')[0];
+    const answer = () => painted() ? done([painted().startTime,
+        performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
+        document.documentElement.dataset.kartini || 'static']) : setTimeout(answer, 10);
+    answer();'''
+
+# Painter clicks and title choices as the page delivers them, each from a page laid out as after a
+# frame, to the text written, and to that text laid out; summed over many, as one alone is below
+# the resolution of the browser's clock.
+CLICKS = '''
+    const radios = [...document.querySelectorAll('input[type=radio]')];
+    const list = document.querySelector('select:not([hidden])');
+    const text = document.querySelector('textarea:not([hidden])');
+    const rounds = arguments[0];
+    const painter = () => radios[this.i % 2 === 0 ? 15 : 10].click();
+    const title = () => {
+      list.selectedIndex = this.i % 2 === 0 ? 37 : 59;
+      list.dispatchEvent(new Event('change'));
+    };
+    const results = [];
+    for (const choose of [painter, title]) {
+      let written = 0, laidOut = 0;
+      for (this.i = 0; this.i < rounds; ++this.i) {
+        document.body.getBoundingClientRect();
+        const start = performance.now();
+        choose();
+        written += performance.now() - start;
+        text.getBoundingClientRect();
+        laidOut += performance.now() - start;
+      }
+      results.push(written / rounds, laidOut / rounds, text.value.split('\\n')[0]);
+    }
+    return results;'''
+
+
+def main():
+    site = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    with browsers.chromium() as driver:
+        browsers.open_page(driver, f'file://{site}/index.html')
+        loaded = driver.execute_script(
+            'return [location.href, ...[...document.querySelectorAll("script[src], link[href]")]'
+            '.map((e) => e.src || e.href)]')
+        static = driver.execute_script(
+            'const copy = document.documentElement.cloneNode(true);'
+            'copy.querySelectorAll("script").forEach((s) => s.remove());'
+            'return "<!DOCTYPE html>\\n" + copy.outerHTML')
+
+        print('page weight: everything the page loads, opened as a file')
+        plain = packed = 0
+        for address in loaded:
+            path = address.removeprefix('file://')
+            data = open(path, 'rb').read()
+            size, small = len(data), len(gzip.compress(data, 9))
+            plain, packed = plain + size, packed + small
+            print(f'  {os.path.basename(path):24} {size / 1000:7.1f} kB  {small / 1000:6.1f} kB gzip')
+        print(f'  {"total":24} {plain / 1000:7.1f} kB  {packed / 1000:6.1f} kB gzip'
+              '  (goal: at most 120 kB, 50 kB gzip)')
+
+        with tempfile.NamedTemporaryFile('w', suffix='.html', dir=site, encoding='utf-8',
+                                         delete=False) as floor:
+            floor.write(static)
+        try:
+            times = {'kartini': [], 'static': []}
+            paints = {'kartini': [], 'static': []}
+            for run in range(runs + 1):
+                for name, page in (('kartini', 'index.html'),
+                                   ('static', os.path.basename(floor.name))):
+                    driver.get('about:blank')
+                    driver.get(f'file://{site}/{page}')
+                    painted, moment, state = driver.execute_async_script(LOAD_TIME)
+                    if name == 'kartini' and state != 'ready':
+                        raise SystemExit('the page was not ready by DOMContentLoaded')
+                    if run > 0:  # the first of each warms the browser and the disk cache
+                        times[name].append(moment)
+                        paints[name].append(painted)
+        finally:
+            os.unlink(floor.name)
+        for what, figures in (('load to interactive (DOMContentLoaded ended)', times),
+                              ('load to first contentful paint', paints)):
+            ours, base = (statistics.median(figures[name]) for name in ('kartini', 'static'))
+            print(f'{what}, median of {runs} each, in turn: kartini {ours:.1f} ms, '
+                  f'static copy {base:.1f} ms, {ours / base:.2f} x  (goal: at most 1.3 x)')
+
+        browsers.open_page(driver, f'file://{site}/index.html')
+        rounds = 2000
+        (painter, painter_laid_out, first,
+         title, title_laid_out, second) = driver.execute_script(CLICKS, rounds)
+        assert first.endswith('Леонардо да Винчи') and second.endswith('Франсиско Гоя'), \
+            (first, second)
+        print(f'click to text written, mean of {rounds}: painter {painter * 1000:.0f} us, '
+              f'title {title * 1000:.0f} us  (goal: under 1 ms)')
+        print(f'click to text laid out: painter {painter_laid_out * 1000:.0f} us, '
+              f'title {title_laid_out * 1000:.0f} us')
+
+
+if __name__ == '__main__':
+    main()
