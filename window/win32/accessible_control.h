@@ -28,9 +28,6 @@ class ComApartment {
   bool initialised_ = false;
 };
 
-// The text box's name while it still shows the assignment, before the first choice.
-inline constexpr std::string_view kAssignmentBoxName = "Задание";
-
 // Makes the control answer screen readers for the table's definition, where the standard object
 // needs correcting (an accessible name of the table's, or an option button); does nothing for
 // the others.
