@@ -1,5 +1,6 @@
 #include "app/qt/start_failure.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -34,41 +35,42 @@ bool starting = true;
 std::vector<HeldMessage> held;
 
 // What the libraries under the toolkit write straight to standard error meanwhile (the X library
-// writes the X server's reason for refusing a connection): standard error goes to this file until
-// the start is over.
-std::FILE* library_output = nullptr;
+// writes the X server's reason for refusing a connection): standard error goes to an anonymous
+// file in memory, no file on disk, until the start is over.
+int library_output = -1;
 int real_stderr = -1;
 
 void HoldLibraryOutput() {
-  library_output = std::tmpfile();
-  if (library_output == nullptr) {
+  library_output = ::memfd_create("kartini-start", MFD_CLOEXEC);
+  if (library_output < 0) {
     return;
   }
   std::fflush(stderr);
   real_stderr = ::dup(STDERR_FILENO);
-  if (real_stderr < 0 || ::dup2(::fileno(library_output), STDERR_FILENO) < 0) {
-    std::fclose(library_output);
-    library_output = nullptr;
+  if (real_stderr < 0 || ::dup2(library_output, STDERR_FILENO) < 0) {
+    ::close(library_output);
+    library_output = -1;
   }
 }
 
 // Standard error back where it was; returns what the libraries wrote meanwhile.
 QByteArray ReleaseLibraryOutput() {
-  if (library_output == nullptr) {
+  if (library_output < 0) {
     return {};
   }
   std::fflush(stderr);
   ::dup2(real_stderr, STDERR_FILENO);
   ::close(real_stderr);
   QByteArray written;
-  std::rewind(library_output);
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof(buffer), library_output)) > 0) {
-    written.append(buffer, static_cast<qsizetype>(count));
+  if (::lseek(library_output, 0, SEEK_SET) == 0) {
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(library_output, buffer, sizeof(buffer))) > 0) {
+      written.append(buffer, static_cast<qsizetype>(count));
+    }
   }
-  std::fclose(library_output);
-  library_output = nullptr;
+  ::close(library_output);
+  library_output = -1;
   return written;
 }
 

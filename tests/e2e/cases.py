@@ -185,7 +185,7 @@ def check_hidden_controls_hidden(app):
                 extents = obj[i].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 assert extents.width == 0 and extents.height == 0, \
                     "hidden list item %d lies at %r" % (i, extents)
-        if role == pyatspi.ROLE_TEXT and obj.name != "Резултат":
+        if role == pyatspi.ROLE_TEXT and obj.name not in ("Задание", "Резултат"):
             assert not shown, "the hidden quotation box is shown"
             text = obj.queryText()
             assert_equal(text.getText(0, text.characterCount), quotation(), "quotation")
@@ -208,7 +208,7 @@ def start_state(app, args):
     pyatspi = app.atspi
     state = app.state()
     assert_equal(state, {"chosen": [], "selected": [], "text": assignment_statement(),
-                         "focus": "Резултат"}, "start state")
+                         "focus": "Задание"}, "start state")
     assert_equal(app.reader.window.name, "www.example.org Изобразително изкуство - картини",
                  "window title")
     assert_equal(app.reader.window.getRole(), pyatspi.ROLE_FRAME, "the window's role")
@@ -221,8 +221,12 @@ def start_state(app, args):
     box = app.reader.painting_list()
     assert_equal(box.name, "Картини", "list name")
     assert_equal([box[i].name for i in range(box.childCount)], catalogue.TITLES, "list items")
-    assert_equal(app.reader.text_box().name, "Резултат", "text box name")
+    # Named for what it shows: the assignment, until the first choice brings a result.
+    assert_equal(app.reader.text_box().name, "Задание", "text box name")
     check_hidden_controls_hidden(app)
+    app.click_painter(4)
+    app.expect_result(4, catalogue.TITLES[catalogue.last_painting(4)])
+    assert_equal(app.reader.text_box().name, "Резултат", "text box name after a choice")
 
 
 @case
@@ -350,7 +354,8 @@ def text_box_is_read_only(app, args):
         for keys in edits:
             x_input.key(*keys)
         after = app.state()
-        assert_equal(after["focus"], "Резултат", "focus after clicking the text box")
+        assert_equal(after["focus"], "Задание" if painter is None else "Резултат",
+                     "focus after clicking the text box")
         assert_equal(after["text"], before["text"], "text after editing keys")
         assert_equal(after["chosen"], before["chosen"], "painter after editing keys")
         check_hidden_controls_hidden(app)

@@ -124,6 +124,18 @@ def said(text):
     return check
 
 
+def group_named(times):
+    """A check: the painter group's name was said this many times (once on entering the group,
+    not at all on moving inside it)."""
+
+    def check(texts, gesture):
+        count = sum("Художници" in t for t in texts)
+        assert count == times, "%s: the group's name %d times, not %d: %r" % (
+            gesture, count, times, texts)
+
+    return check
+
+
 # Orca read the list, as though the keyboard focus had gone there.
 FOCUS_STAYED = not_said(LIST_ANNOUNCED, "Orca moved into the list")
 
@@ -134,7 +146,7 @@ def start(session):
     app = Kartini(session)
     listener = Listener(app, orca)
     # The window opens with the focus in the text box; Orca reads it.
-    orca.wait_for(lambda said: any(u.text.startswith("Резултат") for u in said),
+    orca.wait_for(lambda said: any(u.text.startswith("Задание") for u in said),
                   "Orca to read the text box", since=None)
     return listener
 
@@ -148,29 +160,36 @@ def painter_keys_are_spoken(listener):
     on the button; each arrow to another painter speaks the button, its place in the group, and
     the new result; a run of arrows speaks at most the results it passes, the last one surely."""
     painters = catalogue.PAINTERS
-    listener.key("Tab", hears(painters[0] + ".", "1 of 16."), "the first painter")
+    listener.key("Tab", hears(painters[0] + ".", "1 of 16."), "the first painter",
+                 [group_named(1)])
     listener.key("space", hears(chose(0)), "Dürer's result",
                  [result_spoken(0), FOCUS_STAYED,
                   not_said("Свети Йероним.", "the selected title was read as focused")])
     listener.key("Down", hears(painters[1] + ".", "2 of 16.", chose(1)), "Lautrec's result",
-                 [result_spoken(1), FOCUS_STAYED])
+                 [result_spoken(1), FOCUS_STAYED, group_named(0)])
     listener.key("Down Down", hears("4 of 16.", chose(3)), "Turner's result",
                  [result_spoken(3, passed=[2]), FOCUS_STAYED])
 
 
 @case
 def list_keys_are_spoken(listener):
-    """Entering the list says which title is selected, and where it stands; an arrow speaks the
-    new title and its painter's result; leaving and entering again starts from the selected
+    """Entering the list says which title is selected, and where it stands; another title of the
+    same painter is not followed by the result again; an arrow speaks the new title and its
+    painter's result; leaving and entering again starts from the selected
     title; where-am-I says the title's place in the list."""
     selected = "Свети Йероним"
-    following = catalogue.TITLES[catalogue.TITLES.index(selected) + 1]
+    first = catalogue.TITLES[0]
+    following = catalogue.TITLES[1]
     painter = catalogue.painter_of(following)
-    place = "%d of 70." % (catalogue.TITLES.index(following) + 1)
+    place = "2 of 70."
     listener.key("Tab space", hears(chose(0)), "Dürer's result")
     listener.key("Tab", hears(LIST_ANNOUNCED, selected + ".",
                               "%d of 70." % (catalogue.TITLES.index(selected) + 1)),
                  "the selected title")
+    # Another of Dürer's titles: the text box keeps its text, and it is not told again.
+    assert catalogue.painter_of(first) == 0
+    listener.key("Home", hears(first + ".", "1 of 70."), "Dürer's first title",
+                 [not_said(chose(0), "the unchanged result told again")])
     listener.key("Down", hears(following + ".", place, chose(painter)),
                  "the next title and its result", [result_spoken(painter)])
     listener.key("shift+Tab", hears(catalogue.PAINTERS[painter] + "."), "back to the painter",

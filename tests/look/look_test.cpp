@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QColor>
 #include <QGroupBox>
+
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -261,6 +263,58 @@ TEST_F(LookTest, TheChosenPaintersMarkIsVisible) {
   EXPECT_GE(InkContrast(shot, ButtonPart(window->Option1(5), QStyle::SE_RadioButtonIndicator),
                         kPainterColour),
             3.0);
+}
+
+// Whether the list has the keyboard focus shows on its selected title, in light and dark themes
+// and at every scale: with the focus a strong highlight that stands out 3:1 from the field around
+// it and from the selection without the focus, without it a quiet one; the title reads at 4.5:1
+// on either. Measured on the pixels of the selected row and of the unselected row above it.
+// KARTINI_LOOK_SHOTS=FOLDER keeps the two shots, to look at.
+TEST_F(LookTest, TheListShowsWhetherItHasTheKeyboardFocus) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QListWidget* list = window->List1(0);
+  window->Option1(15)->click();  // Goya: his last title is selected, the focus stays put
+  const int selected = window->SelectedPosition();
+  ASSERT_GT(selected, 0);
+  list->scrollToItem(list->item(selected));
+  const QRect row = InShot(list->viewport(), list->visualItemRect(list->item(selected)));
+  const QRect above = InShot(list->viewport(), list->visualItemRect(list->item(selected - 1)));
+  const auto keep = [](const QImage& shot, const char* name) {
+    const QString folder = qEnvironmentVariable("KARTINI_LOOK_SHOTS");
+    if (!folder.isEmpty()) {
+      shot.save(
+          QStringLiteral("%1/list-%2-%3x-%4.png")
+              .arg(folder, QLatin1String(name))
+              .arg(shot.width() / 461.0)
+              .arg(qEnvironmentVariableIsSet("KARTINI_EXPECT_DARK_THEME") ? "dark" : "light"));
+    }
+  };
+
+  ASSERT_FALSE(list->hasFocus());
+  const QImage without = Shot();
+  keep(without, "without-focus");
+  const QColor field = CommonColour(without, above);
+  const QColor quiet = CommonColour(without, row);
+  EXPECT_GE(InkContrast(without, row, quiet), 4.5) << "title on " << Describe(quiet);
+  EXPECT_NE(Describe(quiet), Describe(field)) << "the selection shows without the focus too";
+
+  list->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+  const QImage with = Shot();
+  keep(with, "with-focus");
+  const QColor strong = CommonColour(with, row);
+  EXPECT_EQ(Describe(CommonColour(with, above)), Describe(field)) << "the field stays";
+  EXPECT_GE(InkContrast(with, row, strong), 4.5) << "title on " << Describe(strong);
+  EXPECT_GE(Contrast(strong, field), 3.0)
+      << Describe(strong) << " beside the field " << Describe(field);
+  EXPECT_GE(Contrast(strong, quiet), 3.0)
+      << Describe(strong) << " against the selection without the focus " << Describe(quiet);
+
+  // And back: the focus on the text box, the quiet selection again.
+  window->Text1(0)->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([list] { return !list->hasFocus(); }));
+  EXPECT_EQ(Describe(CommonColour(Shot(), row)), Describe(quiet));
 }
 
 }  // namespace

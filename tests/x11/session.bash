@@ -1,5 +1,5 @@
 # A private X server for tests that show the real program. Source this file, then:
-#   start_xvfb                 starts Xvfb on a display no one uses and exports DISPLAY
+#   start_xvfb [WxH]           starts Xvfb on a display no one uses and exports DISPLAY
 #   start_kartini PROGRAM      starts PROGRAM on it, in the background, with a clean Qt environment
 #   wait_for_window            prints "ID WIDTHxHEIGHT" of the program's mapped window
 #   at_exit COMMAND            runs COMMAND when the script ends
@@ -30,12 +30,17 @@ export XDG_RUNTIME_DIR=$x11_scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 start_xvfb() {
+  # The screen's size: the argument, else KARTINI_XVFB_SCREEN (with or without its depth).
+  local size=${1:-${KARTINI_XVFB_SCREEN:-1280x1024}}
+  size=${size%x24}
   local display_file=$x11_scratch/display
+  rm -f "$display_file"
   # -displayfd picks a free display and writes its number once the server accepts clients;
   # -noreset keeps resources set with xrdb when the last client leaves.
-  Xvfb -displayfd 3 -screen 0 "${KARTINI_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$display_file" \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$display_file" \
     >"$x11_scratch/xvfb.log" 2>&1 &
   local pid=$!
+  xvfb_pid=$pid
   at_exit "kill $pid; wait $pid"
   local tries
   for ((tries = 0; tries < 100; tries++)); do

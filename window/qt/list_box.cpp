@@ -1,16 +1,121 @@
 #include "window/qt/list_box.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QColor>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 namespace kartini::window {
+
+namespace {
+
+// The contrasts aimed at, a little above those that readability guidelines ask (3:1 for what
+// shows a state, 4.5:1 for text), so that rounding on the way to the screen cannot take them below.
+constexpr double kIndicatorContrast = 3.3;
+constexpr double kTextContrast = 5.0;
+
+double Luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double lighter = std::max(Luminance(a), Luminance(b));
+  const double darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor Mixed(const QColor& from, const QColor& to, double share) {
+  const auto channel = [share](double a, double b) { return a + (b - a) * share; };
+  return QColor::fromRgbF(static_cast<float>(channel(from.redF(), to.redF())),
+                          static_cast<float>(channel(from.greenF(), to.greenF())),
+                          static_cast<float>(channel(from.blueF(), to.blueF())));
+}
+
+struct SelectionColours {
+  QColor background;
+  QColor text;
+};
+
+// The selection of a list without the focus: the field tinted a little toward the text, which
+// keeps its own colour on it.
+SelectionColours Quiet(const QColor& field, const QColor& text) {
+  double share = 0.2;
+  while (share > 0.05 && Contrast(Mixed(field, text, share), text) < kTextContrast) {
+    share -= 0.02;
+  }
+  return {Mixed(field, text, share), text};
+}
+
+// The selection of the list with the focus: the platform's highlight, darkened on a light field
+// or lightened on a dark one until it stands out from the field and from the quiet selection,
+// with white or black text on it.
+SelectionColours Strong(const QColor& highlight, const QColor& field, const QColor& quiet) {
+  const bool light_field = Luminance(field) > 0.2;
+  const QColor text = light_field ? QColor(Qt::white) : QColor(Qt::black);
+  const QColor end = light_field ? QColor(Qt::black) : QColor(Qt::white);
+  for (int step = 0; step <= 50; ++step) {
+    const QColor candidate = Mixed(highlight, end, step / 50.0);
+    if (Contrast(candidate, field) >= kIndicatorContrast &&
+        Contrast(candidate, quiet) >= kIndicatorContrast &&
+        Contrast(candidate, text) >= kTextContrast) {
+      return {candidate, text};
+    }
+  }
+  return {end, light_field ? QColor(Qt::white) : QColor(Qt::black)};
+}
+
+}  // namespace
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+  ShowSelectionFocus();
+}
+
+// The highlight the platform gives lists, which the list's own palette no longer holds.
+QColor ListBox::PlatformHighlight() const {
+  return QApplication::palette(this).color(QPalette::Active, QPalette::Highlight);
+}
+
+void ListBox::ShowSelectionFocus() {
+  QPalette colours = palette();
+  const QColor field = colours.color(QPalette::Active, QPalette::Base);
+  const QColor text = colours.color(QPalette::Active, QPalette::Text);
+  const SelectionColours quiet = Quiet(field, text);
+  const SelectionColours shown =
+      hasFocus() ? Strong(PlatformHighlight(), field, quiet.background) : quiet;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Highlight, shown.background);
+    colours.setColor(group, QPalette::HighlightedText, shown.text);
+  }
+  setting_colours_ = true;
+  setPalette(colours);
+  setting_colours_ = false;
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  ShowSelectionFocus();
+}
+
+void ListBox::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  // The field's or the text's colour changed (another theme, or the window's palette).
+  if (event->type() == QEvent::PaletteChange && !setting_colours_) {
+    ShowSelectionFocus();
+  }
+}
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
@@ -123,6 +228,7 @@ void ListBox::focusInEvent(QFocusEvent* event) {
   taking_focus_ = true;
   QListWidget::focusInEvent(event);
   taking_focus_ = false;
+  ShowSelectionFocus();
   reported_row_ = -1;
   // The toolkit reports the list's focus when this handler has returned; the current title's
   // comes after it. A click that changes the current title reports it itself.

@@ -7,6 +7,12 @@
 // classic list box: a right click (a pupil looking for a context menu) or a middle click leaves the
 // selection, and the title the keyboard would continue from, as they were.
 //
+// Whether the list has the keyboard focus shows in its selected title: a strong highlight while it
+// has the focus, a quiet one while it has not (the toolkit draws both alike, and its dotted focus
+// frame all but vanishes on its highlight). The colours come from the platform's own, light or
+// dark: the strong highlight stands out 3:1 from the field and from the quiet one, and the text on
+// either reads at 4.5:1 or better.
+//
 // Screen readers learn of the current title as the focused one only while the list has the
 // keyboard focus: a title the program selects while the focus is on a painter button is a
 // selection, not a move of the focus. And when the list gets the focus, the current title is
@@ -22,7 +28,7 @@ class ListBox : public QListWidget {
   Q_OBJECT
 
  public:
-  using QListWidget::QListWidget;
+  explicit ListBox(QWidget* parent = nullptr);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -35,6 +41,8 @@ class ListBox : public QListWidget {
   bool viewportEvent(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private slots:
   void reportCurrentItemIfNotYet();
@@ -42,11 +50,15 @@ class ListBox : public QListWidget {
  private:
   bool Fits(const QModelIndex& index) const;
   void ReportCurrentItemFocused();
+  // The selection's colours for whether the list has the focus, from the field's and text's.
+  void ShowSelectionFocus();
+  QColor PlatformHighlight() const;
 
   // While the list takes the focus, the toolkit may make the first title current; that is
   // reported after the list's own focus, not before.
   bool taking_focus_ = false;
   int reported_row_ = -1;
+  bool setting_colours_ = false;
 };
 
 }  // namespace kartini::window

@@ -266,11 +266,22 @@ void MainWindow::CentreOnScreen() {
   if (screen == nullptr) {
     return;
   }
+  // The work area: the screen less the panels.
+  const QRect work_area = screen->availableGeometry();
   // The client area is placed, not the frame: its size is known before the window manager adds
   // a frame, and without a window manager there is no frame at all.
   QRect client = rect();
-  client.moveCenter(screen->availableGeometry().center());
-  setGeometry(client);
+  client.moveCenter(work_area.center());
+  // Room above the client for a title bar of the usual height; the window manager tells the
+  // frame's size only once the window is shown.
+  constexpr int kTitleBarRoom = 32;
+  if (client.top() - kTitleBarRoom >= work_area.top()) {
+    setGeometry(client);
+    return;
+  }
+  // Taller than the work area (twice the size on a small screen): the frame goes to the top of
+  // the work area, so that the title bar, by which the window is moved, stays within reach.
+  move(std::max(work_area.left(), client.left()), work_area.top());
 }
 
 void MainWindow::onPaintingSelectionChanged() {
