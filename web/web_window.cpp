@@ -366,7 +366,9 @@ void WebWindow::FitToWidth() {
   const int height = TwipsToPixels(kMainWindow.client_height);
   // Asking a media query needs no layout, and on a screen wide enough the page's width is not read
   // at all: reading it would lay the page out while it is being built.
-  const std::string narrow = "(max-width: " + std::to_string(width - 1) + "px)";
+  // The query's width counts a vertical scroll bar, which the room for the window does not:
+  // near the window's width the page's width is read.
+  const std::string narrow = "(max-width: " + std::to_string(width + 40) + "px)";
   const bool fits = !val::global("window").call<val>("matchMedia", narrow)["matches"].as<bool>();
   const double room = fits ? width : document_["documentElement"]["clientWidth"].as<double>();
   const double scale = room > 0 && room < width ? room / width : 1.0;

@@ -373,6 +373,7 @@ class Layout(PageTest):
             const cut = [];
             for (const text of document.querySelectorAll(
                 '.kartini-option span, h1, label.kartini-Label1, legend')) {
+              text.scrollIntoView({block: 'nearest'});  // the page may be taller than the screen
               const range = document.createRange();
               range.selectNodeContents(text);
               const ink = range.getBoundingClientRect();
@@ -400,7 +401,8 @@ class Layout(PageTest):
 
     def test_phone_screen_and_double_zoom_keep_the_window_whole_and_usable(self):
         # A 360 x 640 phone; a 720 x 500 browser window at 200 % zoom is 360 x 250 pixels of page.
-        for width, height, scale in ((360, 640, 3), (360, 250, 2), (230, 400, 2)):
+        # The last: a page just wider than the window, whose scroll bar leaves less than its width.
+        for width, height, scale in ((360, 640, 3), (360, 250, 2), (230, 400, 2), (470, 250, 1)):
             with self.subTest(width=width, height=height, scale=scale):
                 self.cdp('Emulation.setDeviceMetricsOverride', width=width, height=height,
                          deviceScaleFactor=scale, mobile=width == 360 and height == 640)
