@@ -170,6 +170,20 @@ void ControlScrolled(val event) {
   }
 }
 
+// A title too long for the list shows in full when the pointer rests on it: the page shows an
+// element's title as its tooltip, and the title is given to those items the list cuts short.
+void PointerOver(val event) {
+  val item = event["target"];
+  WebWindow* window = WindowOf(event);
+  if (window == nullptr || !item["parentElement"].strictlyEquals(window->List1(0)) ||
+      item.call<bool>("hasAttribute", std::string("title"))) {
+    return;
+  }
+  if (item["scrollWidth"].as<int>() > item["clientWidth"].as<int>()) {
+    item.set("title", item["textContent"]);
+  }
+}
+
 void WindowResized(val /*event*/) {
   for (const auto& [id, window] : Windows()) {
     window->FitToWidth();
@@ -181,6 +195,7 @@ EMSCRIPTEN_BINDINGS(kartini_web_window) {
   emscripten::function("kartiniWindowResized", &WindowResized);
   emscripten::function("kartiniPainterGroupKeyDown", &PainterGroupKeyDown);
   emscripten::function("kartiniControlScrolled", &ControlScrolled);
+  emscripten::function("kartiniPointerOver", &PointerOver);
 }
 
 }  // namespace
@@ -233,6 +248,8 @@ WebWindow::WebWindow(val host)
                    val::module_property("kartiniControlScrolled"), true);
   root_.call<void>("addEventListener", std::string("keydown"),
                    val::module_property("kartiniPainterGroupKeyDown"));
+  root_.call<void>("addEventListener", std::string("mouseover"),
+                   val::module_property("kartiniPointerOver"));
 
   host.call<void>("appendChild", root_);
   if (id_ == 1) {

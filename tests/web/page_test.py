@@ -160,6 +160,16 @@ class Choices(PageTest):
                 self.assertEqual(self.js('return document.querySelector("textarea").scrollTop'),
                                  0)
 
+    def test_a_title_too_long_for_the_list_shows_in_full_under_the_pointer(self):
+        long_title = catalogue.TITLES.index('Запорожци пишат писмо на турския султан')
+        for position, tip in ((long_title, catalogue.TITLES[long_title]), (0, None)):
+            with self.subTest(position=position):
+                option = self.js('const o = document.querySelector("select:not([hidden])")'
+                                 '.options[arguments[0]]; o.scrollIntoView({block: "nearest"});'
+                                 'return o', position)
+                ActionChains(self.driver).move_to_element(option).perform()
+                self.assertEqual(option.get_dom_attribute('title'), tip)
+
     def test_the_page_starts_with_the_assignment_and_nothing_chosen(self):
         self.assertTrue(self.text().startswith('Да се реализира проект, представящ'))
         self.assertEqual(len(self.text().split('\n')), 23)  # 22 lines, each ending in a break
