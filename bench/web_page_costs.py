@@ -37,7 +37,7 @@ CLICKS = '''
     const painter = () => radios[this.i % 2 === 0 ? 15 : 10].click();
     const title = () => {
       list.selectedIndex = this.i % 2 === 0 ? 37 : 59;
-      list.dispatchEvent(new Event('change'));
+      list.dispatchEvent(new Event('change', {bubbles: true}));
     };
     const results = [];
     for (const choose of [painter, title]) {

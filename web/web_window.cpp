@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "browser/parse_number.h"
 #include "catalogue/catalogue.h"
 
 namespace kartini::window {
@@ -51,12 +52,34 @@ const char* NameOf(ControlName name) {
   return "";
 }
 
-void Place(val style, const PixelRect& rect) {
-  style.set("position", "absolute");
-  style.set("left", Px(rect.left));
-  style.set("top", Px(rect.top));
-  style.set("width", Px(rect.width));
-  style.set("height", Px(rect.height));
+std::string Place(const PixelRect& rect) {
+  return "position:absolute;left:" + Px(rect.left) + ";top:" + Px(rect.top) +
+         ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
+}
+
+// Text as markup: the characters that markup gives a meaning of its own, written as references.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
 }
 
 // The name of the property the lists' items and the captions are read by, made once: the logic
@@ -76,19 +99,29 @@ bool NamesAControl(const ControlSpec& label) {
 }
 
 // The listener of every radio button and of the painting list; embind hands it the event.
+WebWindow* WindowOf(const val& event) {
+  const auto found = Windows().find(event["currentTarget"]["kartiniWindow"].as<int>());
+  return found == Windows().end() ? nullptr : found->second;
+}
+
+// The painter's number: a radio button's value.
+int PainterOf(const val& button) {
+  return browser::ParseNumber(button["value"].as<std::string>());
+}
+
 void ControlChanged(val event) {
+  WebWindow* window = WindowOf(event);
   const val target = event["target"];
-  const auto found = Windows().find(target["kartiniWindow"].as<int>());
-  if (found == Windows().end()) {
+  if (window == nullptr) {
     return;
   }
   if (target["type"].as<std::string>() == "radio") {
     // A radio button's change is its becoming the chosen one; losing the mark raises none.
     if (target["checked"].as<bool>()) {
-      found->second->PainterChanged(target["kartiniIndex"].as<int>());
+      window->PainterChanged(PainterOf(target));
     }
-  } else {
-    found->second->PaintingListChanged();
+  } else if (target.strictlyEquals(window->List1(0))) {
+    window->PaintingListChanged();
   }
 }
 
@@ -108,12 +141,12 @@ void PainterGroupKeyDown(val event) {
       event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
     return;
   }
-  const auto found = Windows().find(target["kartiniWindow"].as<int>());
-  if (found == Windows().end()) {
+  WebWindow* window = WindowOf(event);
+  if (window == nullptr) {
     return;
   }
   const std::string key = event["key"].as<std::string>();
-  const int index = target["kartiniIndex"].as<int>();
+  const int index = PainterOf(target);
   const int last = static_cast<int>(catalogue::kPainterCount) - 1;
   int next = -1;
   if ((key == "ArrowUp" || key == "ArrowLeft") && index == 0) {
@@ -125,17 +158,29 @@ void PainterGroupKeyDown(val event) {
     return;
   }
   event.call<void>("preventDefault");
-  val button = found->second->Option1(next);
+  val button = window->Option1(next);
   button.call<void>("focus");
   // A click checks the button and raises its change, as the arrow keys do.
   button.call<void>("click");
 }
 
 void ControlScrolled(val event) {
-  const val target = event["target"];
-  const auto found = Windows().find(target["kartiniWindow"].as<int>());
-  if (found != Windows().end()) {
-    found->second->Scrolled(target);
+  if (WebWindow* window = WindowOf(event)) {
+    window->Scrolled(event["target"]);
+  }
+}
+
+// A title too long for the list shows in full when the pointer rests on it: the page shows an
+// element's title as its tooltip, and the title is given to those items the list cuts short.
+void PointerOver(val event) {
+  val item = event["target"];
+  WebWindow* window = WindowOf(event);
+  if (window == nullptr || !item["parentElement"].strictlyEquals(window->List1(0)) ||
+      item.call<bool>("hasAttribute", std::string("title"))) {
+    return;
+  }
+  if (item["scrollWidth"].as<int>() > item["clientWidth"].as<int>()) {
+    item.set("title", item["textContent"]);
   }
 }
 
@@ -150,6 +195,7 @@ EMSCRIPTEN_BINDINGS(kartini_web_window) {
   emscripten::function("kartiniWindowResized", &WindowResized);
   emscripten::function("kartiniPainterGroupKeyDown", &PainterGroupKeyDown);
   emscripten::function("kartiniControlScrolled", &ControlScrolled);
+  emscripten::function("kartiniPointerOver", &PointerOver);
 }
 
 }  // namespace
@@ -161,24 +207,28 @@ WebWindow::WebWindow(val host)
   Windows()[id_] = this;
   document_.set("title", WindowTitle());
 
-  // Only the frame flows; every other control stands at its place in the window, as does each
-  // radio button, which the frame contains for its grouping alone.
+  // The whole window is written as markup and handed to the page at once: the page parses it as
+  // fast as a page of its own, where building it element by element would cost a call across to
+  // the page for every attribute.
+  std::string markup;
+  std::vector<std::size_t> order;  // the table's rows, in the order of their elements
+  for (const ControlSpec* definition : CreationOrder()) {
+    if (definition->kind != ControlKind::kOptionButton) {
+      AppendControl(*definition, markup, order);
+    }
+  }
+  markup += "<div class=\"kartini-announcement\" role=\"status\" aria-live=\"polite\"></div>";
   root_.set("className", "kartini-window");
-  val style = root_["style"];
-  style.set("position", "relative");
-  style.set("display", "flow-root");
-  style.set("width", Px(TwipsToPixels(kMainWindow.client_width)));
-  style.set("height", Px(TwipsToPixels(kMainWindow.client_height)));
-  style.set("backgroundColor", Css(kMainWindow.background));
-  style.set("fontFamily",
-            "\"" + std::string(kMainWindow.font.family) + "\", \"Liberation Serif\", serif");
-  style.set("fontSize", Px(kMainWindow.font.points * kReferenceDotsPerInch / 72));
-  style.set("fontWeight", std::to_string(kMainWindow.font.weight));
+  root_.call<void>("setAttribute", std::string("style"), WindowStyle());
+  root_.set("innerHTML", markup);
 
   controls_.resize(kControls.size(), val::undefined());
-  for (const ControlSpec* definition : CreationOrder()) {
-    controls_[static_cast<std::size_t>(definition - kControls.data())] = CreateControl(*definition);
+  const val elements = root_.call<val>("querySelectorAll", std::string("[data-control]"));
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    controls_[order[at]] = elements[at];
   }
+  frame_ = Control(ControlName::kFrame1, 0);
+  announcement_ = root_["lastChild"];
   for (std::vector<val>* items : {&titles_, &painter_numbers_}) {
     const val options = List1(items == &titles_ ? 0 : 1)["options"];
     const int count = options["length"].as<int>();
@@ -186,23 +236,20 @@ WebWindow::WebWindow(val host)
       items->push_back(options[position]);
     }
   }
+  output_text_ = BoxText(FindControl(ControlName::kText1, 0)->content);
+  shown_text_ = output_text_;
 
-  announcement_ = document_.call<val>("createElement", std::string("div"));
-  announcement_.call<void>("setAttribute", std::string("role"), std::string("status"));
-  announcement_.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
-  announcement_.set("className", "kartini-announcement");
-  root_.call<void>("appendChild", announcement_);
-
-  const val listener = val::module_property("kartiniControlChanged");
-  for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
-    Option1(number).call<void>("addEventListener", std::string("change"), listener);
-  }
-  List1(0).call<void>("addEventListener", std::string("change"), listener);
-  frame_.call<void>("addEventListener", std::string("keydown"),
-                    val::module_property("kartiniPainterGroupKeyDown"));
-  const val scrolled = val::module_property("kartiniControlScrolled");
-  List1(0).call<void>("addEventListener", std::string("scroll"), scrolled);
-  Text1(0).call<void>("addEventListener", std::string("scroll"), scrolled);
+  // One listener each on the window: changes bubble up to it, and scrolling is caught on its way
+  // down to the list or the text box.
+  root_.set("kartiniWindow", id_);
+  root_.call<void>("addEventListener", std::string("change"),
+                   val::module_property("kartiniControlChanged"));
+  root_.call<void>("addEventListener", std::string("scroll"),
+                   val::module_property("kartiniControlScrolled"), true);
+  root_.call<void>("addEventListener", std::string("keydown"),
+                   val::module_property("kartiniPainterGroupKeyDown"));
+  root_.call<void>("addEventListener", std::string("mouseover"),
+                   val::module_property("kartiniPointerOver"));
 
   host.call<void>("appendChild", root_);
   if (id_ == 1) {
@@ -221,108 +268,107 @@ WebWindow::~WebWindow() {
   root_.call<void>("remove");
 }
 
-val WebWindow::CreateControl(const ControlSpec& definition) {
+std::string WebWindow::WindowStyle() const {
+  // Only the frame flows; every other control stands at its place in the window, as does each
+  // radio button, which the frame contains for its grouping alone.
+  return "position:relative;display:flow-root;width:" +
+         Px(TwipsToPixels(kMainWindow.client_width)) +
+         ";height:" + Px(TwipsToPixels(kMainWindow.client_height)) +
+         ";background-color:" + Css(kMainWindow.background) + ";font-family:\"" +
+         std::string(kMainWindow.font.family) + "\", \"Liberation Serif\", serif;font-size:" +
+         Px(kMainWindow.font.points * kReferenceDotsPerInch / 72) +
+         ";font-weight:" + std::to_string(kMainWindow.font.weight);
+}
+
+std::string WebWindow::ControlId(std::string_view name) const {
+  return "kartini-" + std::to_string(id_) + "-" + std::string(name);
+}
+
+void WebWindow::AppendControl(const ControlSpec& definition, std::string& markup,
+                              std::vector<std::size_t>& order) const {
   const PixelRect rect = RectInWindow(definition);
-  const std::string caption(definition.caption);
-  val control = val::undefined();
-  val parent = root_;
+  std::string style;
+  if (definition.kind == ControlKind::kFrame) {
+    style = "margin-left:" + Px(rect.left) + ";margin-top:" + Px(rect.top) +
+            ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
+  } else {
+    style = Place(rect);
+  }
+  if (definition.background) {
+    style += ";background-color:" + Css(*definition.background);
+  }
+  style += definition.alignment == TextAlignment::kCentre ? ";text-align:center" : "";
+  // Every control's element is known by its row; a hidden one is neither shown nor in the
+  // accessibility tree, and is there for the logic alone.
+  const auto attributes = [&](std::string_view control_class) {
+    order.push_back(static_cast<std::size_t>(&definition - kControls.data()));
+    std::string text = " data-control class=\"kartini-" + std::string(control_class) +
+                       "\" style=\"" + style + "\"";
+    if (!definition.accessible_name.empty()) {
+      text += " id=\"" + Escaped(ControlId(definition.accessible_name)) + "\"";
+    }
+    return text + (definition.visible ? "" : " hidden");
+  };
+  const std::string name = NameOf(definition.name);
   switch (definition.kind) {
     case ControlKind::kLabel: {
       // The window's caption is its heading; a label that names a control is that control's own.
-      const bool names_a_control = NamesAControl(definition);
-      control = document_.call<val>("createElement", std::string(names_a_control ? "label" : "h1"));
-      if (names_a_control) {
-        control.call<void>("setAttribute", std::string("for"),
-                           "kartini-" + std::to_string(id_) + "-" + std::string(caption));
+      if (NamesAControl(definition)) {
+        markup += "<label" + attributes(name) + " for=\"" + Escaped(ControlId(definition.caption)) +
+                  "\">" + Escaped(definition.caption) + "</label>";
+      } else {
+        markup += "<h1" + attributes(name) + ">" + Escaped(definition.caption) + "</h1>";
       }
-      control.set("textContent", caption);
       break;
     }
     case ControlKind::kFrame: {
-      control = document_.call<val>("createElement", std::string("fieldset"));
-      val legend = document_.call<val>("createElement", std::string("legend"));
-      legend.set("textContent", caption);
-      control.call<void>("appendChild", legend);
-      frame_ = control;
+      markup +=
+          "<fieldset" + attributes(name) + "><legend>" + Escaped(definition.caption) + "</legend>";
+      for (const ControlSpec* button : CreationOrder()) {
+        if (button->kind == ControlKind::kOptionButton) {
+          AppendOptionButton(*button, markup, order);
+        }
+      }
+      markup += "</fieldset>";
       break;
     }
-    case ControlKind::kOptionButton: {
-      // The label is the button's visible box and its accessible name; the caption is kept as
-      // written, blank at the end and all.
-      control = document_.call<val>("createElement", std::string("input"));
-      control.set("type", "radio");
-      control.set("name", "Option1-" + std::to_string(id_));
-      control.set("value", std::to_string(definition.index));
-      val box = document_.call<val>("createElement", std::string("label"));
-      val text = document_.call<val>("createElement", std::string("span"));
-      text.set("textContent", caption);
-      box.call<void>("appendChild", control);
-      box.call<void>("appendChild", text);
-      box.set("className", "kartini-option");
-      parent = frame_;
-      Place(box["style"], rect);
-      box["style"].set("backgroundColor", Css(*definition.background));
-      parent.call<void>("appendChild", box);
-      control.set("kartiniWindow", id_);
-      control.set("kartiniIndex", definition.index);
-      return control;
-    }
+    case ControlKind::kOptionButton:
+      AppendOptionButton(definition, markup, order);
+      break;
     case ControlKind::kListBox: {
-      control = document_.call<val>("createElement", std::string("select"));
-      const std::vector<std::string_view> items = ListItems(definition.content);
-      // A select shows a list box, not a drop-down, once it has a size of more than one line.
-      control.set("size", std::max(2, rect.height / 19));
-      for (const std::string_view item : items) {
-        val option = document_.call<val>("createElement", std::string("option"));
-        option.set("textContent", std::string(item));
-        control.call<void>("appendChild", option);
+      // A select shows a list box, not a drop-down, once it has a size of more than one line;
+      // with no item marked selected it starts with none selected.
+      markup += "<select" + attributes(name) + " size=\"" +
+                std::to_string(std::max(2, rect.height / 19)) + "\">";
+      for (const std::string_view item : ListItems(definition.content)) {
+        markup += "<option>" + Escaped(item) + "</option>";
       }
-      // A list box with a selection shows none at the start; the browser would pick the first.
-      control.set("selectedIndex", -1);
+      markup += "</select>";
       break;
     }
     case ControlKind::kTextBox: {
-      // Locked: the user can scroll, select and copy, but not change the text.
-      control = document_.call<val>("createElement", std::string("textarea"));
-      control.set("readOnly", true);
-      control.set("spellcheck", false);
-      const std::string text = BoxText(definition.content);
-      control.set("value", text);
-      if (definition.index == 0) {
-        output_text_ = text;
-        shown_text_ = text;
+      // Locked: the user can scroll, select and copy, but not change the text. The page keeps
+      // LF alone of each CR LF; the window keeps the text as written.
+      markup += "<textarea" + attributes(name) + " readonly spellcheck=\"false\"";
+      if (!definition.accessible_name.empty()) {
+        markup += " aria-label=\"" + Escaped(definition.accessible_name) + "\"";
       }
+      markup += ">" + Escaped(BoxText(definition.content)) + "</textarea>";
       break;
     }
   }
-  control.set("className", std::string("kartini-") + NameOf(definition.name));
-  control.set("kartiniWindow", id_);
-  control.set("kartiniIndex", definition.index);
-  if (!definition.accessible_name.empty()) {
-    control.set("id",
-                "kartini-" + std::to_string(id_) + "-" + std::string(definition.accessible_name));
-    if (definition.kind == ControlKind::kTextBox) {
-      control.call<void>("setAttribute", std::string("aria-label"),
-                         std::string(definition.accessible_name));
-    }
-  }
-  val style = control["style"];
-  if (definition.kind == ControlKind::kFrame) {
-    style.set("marginLeft", Px(rect.left));
-    style.set("marginTop", Px(rect.top));
-    style.set("width", Px(rect.width));
-    style.set("height", Px(rect.height));
-  } else {
-    Place(style, rect);
-  }
-  if (definition.background) {
-    style.set("backgroundColor", Css(*definition.background));
-  }
-  style.set("textAlign", definition.alignment == TextAlignment::kCentre ? "center" : "left");
-  // A hidden control is neither shown nor in the accessibility tree; it is there for the logic.
-  control.set("hidden", !definition.visible);
-  parent.call<void>("appendChild", control);
-  return control;
+}
+
+void WebWindow::AppendOptionButton(const ControlSpec& definition, std::string& markup,
+                                   std::vector<std::size_t>& order) const {
+  // The label is the button's visible box and its accessible name; the caption is kept as
+  // written, blank at the end and all.
+  order.push_back(static_cast<std::size_t>(&definition - kControls.data()));
+  markup += "<label class=\"kartini-option\" style=\"" + Place(RectInWindow(definition)) +
+            ";background-color:" + Css(*definition.background) +
+            "\"><input data-control type=\"radio\" name=\"Option1-" + std::to_string(id_) +
+            "\" value=\"" + std::to_string(definition.index) + "\"><span>" +
+            Escaped(definition.caption) + "</span></label>";
 }
 
 const val& WebWindow::Control(ControlName name, int index) const {
@@ -337,7 +383,9 @@ void WebWindow::FitToWidth() {
   const int height = TwipsToPixels(kMainWindow.client_height);
   // Asking a media query needs no layout, and on a screen wide enough the page's width is not read
   // at all: reading it would lay the page out while it is being built.
-  const std::string narrow = "(max-width: " + std::to_string(width - 1) + "px)";
+  // The query's width counts a vertical scroll bar, which the room for the window does not:
+  // near the window's width the page's width is read.
+  const std::string narrow = "(max-width: " + std::to_string(width + 40) + "px)";
   const bool fits = !val::global("window").call<val>("matchMedia", narrow)["matches"].as<bool>();
   const double room = fits ? width : document_["documentElement"]["clientWidth"].as<double>();
   const double scale = room > 0 && room < width ? room / width : 1.0;
@@ -400,7 +448,10 @@ void WebWindow::SelectPosition(std::int16_t position) {
   // Setting the selection from code raises no event in a browser; the list raises its change
   // here, as a list box does, so that the painting reaction runs before this returns.
   if (changes) {
-    val event = val::global("Event").new_(std::string("change"));
+    // As the page's own change does, it bubbles up to the window, which listens for it.
+    val init = val::object();
+    init.set("bubbles", true);
+    val event = val::global("Event").new_(std::string("change"), init);
     list.call<bool>("dispatchEvent", event);
   }
 }
@@ -449,7 +500,7 @@ void WebWindow::ScrollIntoView(std::int16_t position) {
 void WebWindow::Scrolled(const val& control) {
   if (control.strictlyEquals(List1(0))) {
     list_scroll_top_ = control["scrollTop"].as<double>();
-  } else {
+  } else if (control.strictlyEquals(Text1(0))) {
     output_scrolled_ = control["scrollTop"].as<double>() != 0;
   }
 }

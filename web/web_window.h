@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/catalogue_view.h"
@@ -60,7 +61,14 @@ class WebWindow : public browser::CatalogueView {
   void SetOutputText(const std::string& text) override;
 
  private:
-  emscripten::val CreateControl(const ControlSpec& definition);
+  std::string WindowStyle() const;
+  std::string ControlId(std::string_view name) const;
+  // The control's markup, its element's row appended to `order` for each element marked as a
+  // control.
+  void AppendControl(const ControlSpec& definition, std::string& markup,
+                     std::vector<std::size_t>& order) const;
+  void AppendOptionButton(const ControlSpec& definition, std::string& markup,
+                          std::vector<std::size_t>& order) const;
   void ScrollIntoView(std::int16_t position);
   // Measures the painting list's items once it is laid out; false while it is not.
   bool MeasureList();

@@ -68,7 +68,10 @@ class WebWindowAdapter {
       return;  // a click on the selected title changes nothing, and raises nothing
     }
     list.set("selectedIndex", position);
-    list.call<bool>("dispatchEvent", val::global("Event").new_(std::string("change")));
+    // The page's own change event, which bubbles.
+    val init = val::object();
+    init.set("bubbles", true);
+    list.call<bool>("dispatchEvent", val::global("Event").new_(std::string("change"), init));
   }
 
   // A scroll bar takes its width from the box: what is left between the borders is narrower.

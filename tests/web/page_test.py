@@ -160,6 +160,16 @@ class Choices(PageTest):
                 self.assertEqual(self.js('return document.querySelector("textarea").scrollTop'),
                                  0)
 
+    def test_a_title_too_long_for_the_list_shows_in_full_under_the_pointer(self):
+        long_title = catalogue.TITLES.index('Запорожци пишат писмо на турския султан')
+        for position, tip in ((long_title, catalogue.TITLES[long_title]), (0, None)):
+            with self.subTest(position=position):
+                option = self.js('const o = document.querySelector("select:not([hidden])")'
+                                 '.options[arguments[0]]; o.scrollIntoView({block: "nearest"});'
+                                 'return o', position)
+                ActionChains(self.driver).move_to_element(option).perform()
+                self.assertEqual(option.get_dom_attribute('title'), tip)
+
     def test_the_page_starts_with_the_assignment_and_nothing_chosen(self):
         self.assertTrue(self.text().startswith('Да се реализира проект, представящ'))
         self.assertEqual(len(self.text().split('\n')), 23)  # 22 lines, each ending in a break
@@ -373,6 +383,7 @@ class Layout(PageTest):
             const cut = [];
             for (const text of document.querySelectorAll(
                 '.kartini-option span, h1, label.kartini-Label1, legend')) {
+              text.scrollIntoView({block: 'nearest'});  // the page may be taller than the screen
               const range = document.createRange();
               range.selectNodeContents(text);
               const ink = range.getBoundingClientRect();
@@ -400,7 +411,8 @@ class Layout(PageTest):
 
     def test_phone_screen_and_double_zoom_keep_the_window_whole_and_usable(self):
         # A 360 x 640 phone; a 720 x 500 browser window at 200 % zoom is 360 x 250 pixels of page.
-        for width, height, scale in ((360, 640, 3), (360, 250, 2), (230, 400, 2)):
+        # The last: a page just wider than the window, whose scroll bar leaves less than its width.
+        for width, height, scale in ((360, 640, 3), (360, 250, 2), (230, 400, 2), (470, 250, 1)):
             with self.subTest(width=width, height=height, scale=scale):
                 self.cdp('Emulation.setDeviceMetricsOverride', width=width, height=height,
                          deviceScaleFactor=scale, mobile=width == 360 and height == 640)
