@@ -185,7 +185,6 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       if (index == 0) {
         output_text_ = text;
       }
-
       text1_.at(index) = box;
       return box;
     }
