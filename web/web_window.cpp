@@ -229,13 +229,6 @@ WebWindow::WebWindow(val host)
   }
   frame_ = Control(ControlName::kFrame1, 0);
   announcement_ = root_["lastChild"];
-  for (std::vector<val>* items : {&titles_, &painter_numbers_}) {
-    const val options = List1(items == &titles_ ? 0 : 1)["options"];
-    const int count = options["length"].as<int>();
-    for (int position = 0; position < count; ++position) {
-      items->push_back(options[position]);
-    }
-  }
   output_text_ = BoxText(FindControl(ControlName::kText1, 0)->content);
   shown_text_ = output_text_;
 
@@ -371,6 +364,19 @@ void WebWindow::AppendOptionButton(const ControlSpec& definition, std::string& m
             Escaped(definition.caption) + "</span></label>";
 }
 
+const std::vector<val>& WebWindow::Items(int list) const {
+  std::vector<val>& items = list == 0 ? titles_ : painter_numbers_;
+  if (items.empty()) {
+    const val options = List1(list)["options"];
+    const int count = options["length"].as<int>();
+    items.reserve(static_cast<std::size_t>(count));
+    for (int position = 0; position < count; ++position) {
+      items.push_back(options[position]);
+    }
+  }
+  return items;
+}
+
 const val& WebWindow::Control(ControlName name, int index) const {
   static const val kNone = val::undefined();
   const ControlSpec* definition = FindControl(name, index);
@@ -427,10 +433,11 @@ std::int16_t WebWindow::PaintingCount() const {
 }
 
 std::string WebWindow::PaintingTitle(std::int16_t position) const {
-  if (position < 0 || static_cast<std::size_t>(position) >= titles_.size()) {
+  const std::vector<val>& titles = Items(0);
+  if (position < 0 || static_cast<std::size_t>(position) >= titles.size()) {
     return {};
   }
-  return titles_[static_cast<std::size_t>(position)][TextContent()].as<std::string>();
+  return titles[static_cast<std::size_t>(position)][TextContent()].as<std::string>();
 }
 
 std::int16_t WebWindow::SelectedPosition() const {
@@ -462,11 +469,11 @@ bool WebWindow::MeasureList() {
   }
   const val& list = List1(0);
   const double height = list["offsetHeight"].as<double>();
-  if (height <= 0 || titles_.empty()) {
+  if (height <= 0 || Items(0).empty()) {
     return false;  // not laid out: nothing to measure, nor to scroll
   }
   const val shown = list.call<val>("getBoundingClientRect");
-  const val first = titles_.front().call<val>("getBoundingClientRect");
+  const val first = Items(0).front().call<val>("getBoundingClientRect");
   // The rectangles are in the page's pixels, which a narrow screen scales; the list scrolls in
   // its own.
   const double scale = shown["height"].as<double>() / height;
@@ -506,10 +513,11 @@ void WebWindow::Scrolled(const val& control) {
 }
 
 std::string WebWindow::PainterNumberText(std::int16_t position) const {
-  if (position < 0 || static_cast<std::size_t>(position) >= painter_numbers_.size()) {
+  const std::vector<val>& numbers = Items(1);
+  if (position < 0 || static_cast<std::size_t>(position) >= numbers.size()) {
     return {};
   }
-  return painter_numbers_[static_cast<std::size_t>(position)][TextContent()].as<std::string>();
+  return numbers[static_cast<std::size_t>(position)][TextContent()].as<std::string>();
 }
 
 std::string WebWindow::PainterCaption(int number) const {

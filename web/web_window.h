@@ -72,6 +72,8 @@ class WebWindow : public browser::CatalogueView {
   void ScrollIntoView(std::int16_t position);
   // Measures the painting list's items once it is laid out; false while it is not.
   bool MeasureList();
+  // The items of List1(list).
+  const std::vector<emscripten::val>& Items(int list) const;
   // Shows the text last written in the text box.
   void ShowOutput();
   // Announces the result once the outermost reaction of a choice has ended.
@@ -83,10 +85,10 @@ class WebWindow : public browser::CatalogueView {
   emscripten::val frame_ = emscripten::val::undefined();
   emscripten::val announcement_ = emscripten::val::undefined();
   // The controls' elements, at the places of their rows in the window table; and the items of
-  // both lists, which the logic reads one by one and often.
+  // both lists, which the logic reads one by one and often, kept from the first time it does.
   std::vector<emscripten::val> controls_;
-  std::vector<emscripten::val> titles_;
-  std::vector<emscripten::val> painter_numbers_;
+  mutable std::vector<emscripten::val> titles_;
+  mutable std::vector<emscripten::val> painter_numbers_;
   // Reactions running: a choice's reaction raises the other control's change, whose reaction
   // runs inside it; the result is told once, when the outermost one ends.
   int reactions_running_ = 0;

@@ -1,6 +1,6 @@
 // The page in Firefox ESR (Gecko), headless, driven through WebDriver BiDi by puppeteer-core: real
 // clicks and keys, opened as a file and from a local web server.
-//   node firefox_test.mjs SITE_FOLDER CATALOGUE_HEADER
+//   node firefox_test.mjs SITE_FOLDER CATALOGUE_HEADER AXE_SCRIPT
 import assert from 'node:assert/strict';
 import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const [site, header] = process.argv.slice(2);
+const [site, header, axeScript] = process.argv.slice(2);
 
 // The program's tables, read from its header, and the text each painter's choice shows.
 const source = readFileSync(header, 'utf8');
@@ -60,6 +60,12 @@ async function check(address) {
   const start = await state(page);
   assert.ok(start.text.startsWith('Да се реализира проект'));
   assert.deepEqual([start.selected, start.chosen, start.focused], [-1, -1, 'TEXTAREA']);
+
+  // The accessibility audit, as Gecko lays the page out and names its controls.
+  await page.addScriptTag({ content: readFileSync(axeScript, 'utf8') });
+  const violations = await page.evaluate(async () => (await axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+  assert.deepEqual(violations, []);
 
   const boxes = await page.$$('.kartini-option');
   for (let painter = 0; painter < 16; ++painter) {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The page in WebKit (WebKitGTK's MiniBrowser, Safari's engine) on a private X server, driven
 through WebKitWebDriver: real clicks and keys, opened as a file and from a local web server.
-    webkit_test.py SITE_FOLDER"""
+    webkit_test.py SITE_FOLDER AXE_SCRIPT"""
 
 import sys
 import unittest
@@ -14,6 +14,7 @@ import browsers
 from page_test import TITLE, catalogue, result_text
 
 SITE = None
+AXE_SCRIPT = None
 
 
 class WebKit(unittest.TestCase):
@@ -46,6 +47,16 @@ class WebKit(unittest.TestCase):
         self.assertTrue(text.startswith('Да се реализира проект'))
         self.assertEqual((selected, chosen, focused), (-1, -1, 'TEXTAREA'))
 
+        # The accessibility audit, as WebKit lays the page out and names its controls.
+        with open(AXE_SCRIPT, encoding='utf-8') as script:
+            self.driver.execute_script(script.read())
+        self.driver.set_script_timeout(browsers.PATIENCE)
+        violations = self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'axe.run(document).then((r) => done(r.violations.map((v) => v.id + ": " +'
+            '  v.nodes.map((n) => n.target.join(" ")).join(", "))), (e) => done([String(e)]))')
+        self.assertEqual(violations, [])
+
         boxes = self.driver.find_elements(By.CSS_SELECTOR, '.kartini-option')
         for painter in range(16):
             with self.subTest(painter=painter):
@@ -75,5 +86,5 @@ class WebKit(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    SITE = sys.argv[1]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+    SITE, AXE_SCRIPT = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
