@@ -1,60 +1,43 @@
 #!/usr/bin/env bash
-# Installs the package with `apt-get install ./kartini_….deb` into a fresh minimal Debian root of
-# this machine's release, as a school's administrator would, and starts the installed program
-# there on an X server: everything it needs must come from the package's dependencies.
-#   install_on_debian.sh PACKAGE_DIR [CACHE_DIR]
-# The minimal root (debootstrap --variant=minbase, about a minute and 200 MB) is made once and
-# kept in CACHE_DIR (default /var/cache/kartini/debootstrap), one folder per Debian release and
-# architecture, with the packages apt downloaded into it; each run installs into a throw-away
-# overlay of it (a copy where overlays cannot be mounted). Needs root and the Debian mirror that
-# this machine's apt uses.
+# Installs the package with `apt-get install ./kartini_….deb` into a fresh minimal Debian root, as
+# a school's administrator would, starts the installed program there on an X server and clicks
+# a painter: everything it needs must come from the package's dependencies.
+#   install_on_debian.sh PACKAGE_DIR [RELEASE [CACHE_DIR]]
+# RELEASE is a Debian release's code name, by default this machine's. The root has the package's
+# architecture: one this machine cannot run itself (arm64, armhf) is made with debootstrap
+# --foreign and finished, and run, through qemu's user-mode emulator (tests/emulated).
+# The minimal root (debootstrap --variant=minbase, about a minute and 200 MB; several minutes
+# under qemu) is made once and kept in CACHE_DIR (default /var/cache/kartini/debootstrap), one
+# folder per Debian release and architecture, with the packages apt downloaded into it; each run
+# installs into a throw-away overlay of it (a copy where overlays cannot be mounted). Needs root
+# and the Debian mirror that this machine's apt uses.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.bash"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../x11/session.bash"
+source "$here/debian_root.bash"
 
 deb=$(ls "$1"/*.deb)
-cache_dir=${2:-/var/cache/kartini/debootstrap}
+# shellcheck disable=SC1091
+release=${2:-$(. /etc/os-release && echo "$VERSION_CODENAME")}
+cache_dir=${3:-/var/cache/kartini/debootstrap}
 if ((EUID != 0)); then
   echo "FAIL: installing into a Debian root needs root (debootstrap, chroot)"
   exit 1
 fi
 
-# shellcheck disable=SC1091
-release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-architecture=$(dpkg --print-architecture)
-# The first mirror of this machine's apt sources that carries the release itself.
-mirror=$({ cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-  /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } | awk -v release="$release" '
-    /^deb[[:space:]]/ { for (i = 3; i <= NF; i++) if ($i == release) { print ($2 ~ /^\[/ ? $3 : $2); exit } }
-    /^URIs:/ { uri = $2 }
-    /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == release && uri != "") { print uri; exit } }
-    /^$/ { uri = "" }')
-[[ -n $mirror ]] || {
-  echo "FAIL: no apt source of this machine carries Debian $release"
-  exit 1
-}
-
-base=$cache_dir/$release-$architecture
-mkdir -p "$cache_dir"
-exec 9>"$cache_dir/$release-$architecture.lock"
-flock 9
-if [[ ! -x $base/usr/bin/apt-get ]]; then
-  echo "making the minimal $release root from $mirror (kept in $base)"
-  rm -rf "$base.new"
-  debootstrap --variant=minbase --arch="$architecture" "$release" "$base.new" "$mirror" \
-    >"$x11_scratch/debootstrap.log" 2>&1 || {
-    tail -n 20 "$x11_scratch/debootstrap.log"
-    echo "FAIL: debootstrap could not make the root"
-    exit 1
-  }
-  rm -f "$base.new/var/cache/apt/archives/"*.deb
-  mv "$base.new" "$base"
+architecture=$(dpkg-deb --field "$deb" Architecture)
+if [[ $architecture != "$(dpkg --print-architecture)" ]]; then
+  "$here/../emulated/enable_qemu.sh" "$architecture"
 fi
+cached_debian_root "$release" "$architecture" "$cache_dir" "$x11_scratch/debootstrap.log"
+base=$debian_root
 
 work=$(mktemp -d /var/tmp/kartini-debian.XXXXXX)
 root=$work/root
 mkdir "$root"
 # Removed last, and only once nothing is mounted in it any more.
-at_exit "mountpoint -q '$root/proc' || mountpoint -q '$root' || rm -rf '$work'"
+at_exit "mountpoint -q '$root/tmp' || mountpoint -q '$root/proc' || mountpoint -q '$root' ||
+  rm -rf --one-file-system '$work'"
 if mkdir "$work/upper" "$work/work" &&
   mount -t overlay overlay -o "lowerdir=$base,upperdir=$work/upper,workdir=$work/work" "$root" \
     2>/dev/null; then
@@ -85,9 +68,12 @@ fi
 grep -E 'newly installed' "$x11_scratch/apt.log"
 # What the program loads at run time, which no linker sees, came with the dependencies: the serif
 # font with Cyrillic letters that stands for Times New Roman, and the toolkit's Bulgarian texts.
-for loaded in /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf \
+# (Debian 13's fonts-liberation2 only depends on fonts-liberation, which has the font in
+# liberation/.)
+for loaded in '/usr/share/fonts/truetype/liberation*/LiberationSerif-Regular.ttf' \
   /usr/share/qt6/translations/qtbase_bg.qm; do
-  [[ -f $root$loaded ]] || {
+  # shellcheck disable=SC2086
+  compgen -G "$root"$loaded >/dev/null || {
     echo "FAIL: the installed package did not bring $loaded"
     exit 1
   }
@@ -106,5 +92,18 @@ read -r id size < <(wait_for_window)
 echo "the installed program mapped window $id at $size"
 [[ $size == 461x421 ]] || {
   echo "FAIL: the window is $size, not 461x421"
+  exit 1
+}
+stop_kartini
+
+# The program, started in the root, is clicked and read as in the end-to-end suite: a painter
+# chosen with the mouse shows its text. The suite's private X server, its buses and their sockets
+# live in this machine's /tmp, which the root is given in place of its own.
+mount --bind /tmp "$root/tmp"
+at_exit "umount '$root/tmp'"
+# Debian's own Python, which has the AT-SPI and X bindings, as in the end-to-end suite.
+TMPDIR=/tmp /usr/bin/python3 "$here/../e2e/cases.py" --program /usr/bin/kartini \
+  --wrapper "$(command -v chroot) $root" --timeout 300 painter_clicks || {
+  echo "FAIL: the program installed in the $release root did not answer a click on a painter"
   exit 1
 }

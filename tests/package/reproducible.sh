@@ -2,18 +2,20 @@
 # Builds the program and its package a second time, from scratch in a folder of its own, and
 # compares the two packages byte for byte: the same sources and SOURCE_DATE_EPOCH must give the
 # same package, wherever it is built.
-#   reproducible.sh SOURCE_DIR BUILD_TYPE PACKAGE_DIR SCRATCH_DIR
+#   reproducible.sh SOURCE_DIR BUILD_TYPE PACKAGE_DIR SCRATCH_DIR [CMAKE_OPTION...]
+# CMAKE_OPTIONs (a cross build's toolchain file) go to the second build's configuration.
 set -euo pipefail
 source_dir=$1
 build_type=$2
 first=$(ls "$3"/*.deb)
 scratch=$4
+shift 4
 here=$(dirname "${BASH_SOURCE[0]}")
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
 cmake -S "$source_dir" -B "$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
-  -DKARTINI_BUILD_TESTS=OFF -DKARTINI_BUILD_BENCHMARKS=OFF >"$scratch/build.log" 2>&1 &&
+  -DKARTINI_BUILD_TESTS=OFF -DKARTINI_BUILD_BENCHMARKS=OFF "$@" >"$scratch/build.log" 2>&1 &&
   cmake --build "$scratch/build" >>"$scratch/build.log" 2>&1 || {
   tail -n 30 "$scratch/build.log"
   echo "FAIL: the second build failed"
