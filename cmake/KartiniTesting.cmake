@@ -24,6 +24,11 @@ function(kartini_add_gtest target)
     message(FATAL_ERROR "kartini_add_gtest(${target}): LABELS and TIMEOUT are required")
   endif()
 
+  # Under qemu a program runs several times slower than here: the toolchain file says how much
+  # longer its limits are.
+  if(KARTINI_TEST_TIMEOUT_FACTOR)
+    math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * ${KARTINI_TEST_TIMEOUT_FACTOR}")
+  endif()
   set(properties LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT})
   if(arg_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${arg_ENVIRONMENT}")

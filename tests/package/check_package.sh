@@ -78,6 +78,19 @@ for icon in "$root"/usr/share/icons/hicolor/*/apps/*.png; do
   [[ "${width}x${height}" == "$folder" ]] || fail "$folder icon is ${width}x${height}"
 done
 
+# The architecture named is the program's own: a cross build's package names its target, not the
+# machine that built it (apt would install an "amd64" package holding ARM code on a PC).
+machine=$(readelf -h "$root/usr/bin/kartini" | sed -n 's/^ *Machine: *//p')
+flags=$(readelf -h "$root/usr/bin/kartini" | sed -n 's/^ *Flags: *//p')
+case $(field Architecture) in
+  amd64) [[ $machine == *X86-64 ]] ;;
+  i386) [[ $machine == *80386 ]] ;;
+  arm64) [[ $machine == AArch64 ]] ;;
+  # Debian's armhf passes floating point numbers in the FPU's registers, armel does not.
+  armhf) [[ $machine == ARM && $flags == *hard-float* ]] ;;
+  *) false ;;
+esac || fail "Architecture $(field Architecture), but the program is for $machine ($flags)"
+
 # The program finds its libraries where the system keeps them, not in the build folder.
 if readelf -d "$root/usr/bin/kartini" | grep -qE 'RPATH|RUNPATH'; then
   fail "the program carries a library path: $(readelf -d "$root/usr/bin/kartini" | grep PATH)"

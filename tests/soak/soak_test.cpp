@@ -21,12 +21,19 @@ namespace {
 
 using kartini::window::MainWindow;
 
+// Random events per seed. A build whose tests run under an emulator, dozens of times slower than
+// the machine itself, sets fewer (tests/soak/CMakeLists.txt).
+#ifndef KARTINI_SOAK_EVENTS
+#define KARTINI_SOAK_EVENTS 5000
+#endif
+constexpr long kEventsPerSeed = KARTINI_SOAK_EVENTS;
+
 class SoakTest : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(SoakTest, EveryRandomEventLeavesTheWindowConsistent) {
   MainWindow window;
   ASSERT_TRUE(kartini::soak::ShowForInput(window));
-  const auto failure = kartini::soak::RunSoak(window, GetParam(), 5000);
+  const auto failure = kartini::soak::RunSoak(window, GetParam(), kEventsPerSeed);
   EXPECT_FALSE(failure.has_value()) << kartini::soak::Describe(*failure);
 }
 

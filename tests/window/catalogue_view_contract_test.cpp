@@ -26,7 +26,12 @@ class QtWindowAdapter {
  public:
   QtWindowAdapter() : window_(std::make_unique<MainWindow>()) {
     window_->show();
+    // Deprecated from Qt 6.5 (Debian 13) for QWidget::activateWindow(), which activates the
+    // window only once the platform answers; the tests need it active at once.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(window_.get());
+    QT_WARNING_POP
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 

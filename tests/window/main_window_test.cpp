@@ -51,7 +51,12 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     window = std::make_unique<MainWindow>();
     window->show();
+    // Deprecated from Qt 6.5 (Debian 13) for QWidget::activateWindow(), which activates the
+    // window only once the platform answers; the tests need it active at once.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(window.get());
+    QT_WARNING_POP
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
@@ -471,11 +476,16 @@ TEST_F(MainWindowTest, TheTextCanBeSelectedAndCopied) {
 }
 
 TEST_F(MainWindowTest, TheLongStatementScrolls) {
-  QScrollBar* bar = window->Text1(0)->verticalScrollBar();
-  ASSERT_GT(bar->maximum(), 0);
-  window->Text1(0)->setFocus();
+  QPlainTextEdit* box = window->Text1(0);
+  ASSERT_GT(box->verticalScrollBar()->maximum(), 0);
+  box->setFocus();
   PressKey(Qt::Key_End, Qt::ControlModifier);
-  EXPECT_EQ(bar->value(), bar->maximum());
+  // The box scrolled down to the statement's end: the cursor after its last character lies in
+  // view. (Qt 6.8, Debian 13's, stops a line short of the scroll bar's maximum there.)
+  EXPECT_TRUE(box->textCursor().atEnd());
+  EXPECT_GT(box->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect()))
+      << "cursor at " << box->cursorRect().y() << ", box " << box->viewport()->height() << " high";
   EXPECT_EQ(window->OutputText(), AssignmentStatement());
 }
 
