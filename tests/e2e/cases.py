@@ -5,7 +5,7 @@ events and read back the way a screen reader reads it.
     cases.py --program build/dev/app/qt/kartini CASE [--seed N] [--events N]
     cases.py --list
 
-The program's fixed tables come from the build's tests/e2e/fixed_texts.json, named by the
+The program's fixed tables come from the build's tests/fixed_texts.json, named by the
 environment variable KARTINI_FIXED_TEXTS.
 
 Each case runs in a session of its own and fails with the last state the screen reader saw.

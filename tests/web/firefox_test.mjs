@@ -8,14 +8,13 @@ import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const [site, header, axeScript] = process.argv.slice(2);
+const [site, fixedTexts, axeScript] = process.argv.slice(2);
 
-// The program's tables, read from its header, and the text each painter's choice shows.
-const source = readFileSync(header, 'utf8');
-const strings = (block) => [...block.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1].replace(/\\"/g, '"'));
-const painters = strings(source.split('kPainterCaptions')[1].split('};')[0]);
-const paintings = [...source.split('kPaintings')[1].split('}};')[0]
-  .matchAll(/\{"((?:[^"\\]|\\.)*)",\s*"(\d+)"\}/g)].map((m) => [m[1].replace(/\\"/g, '"'), Number(m[2])]);
+// The program's tables, as the program's own tool printed them, and the text each painter's
+// choice shows.
+const tables = JSON.parse(readFileSync(fixedTexts, 'utf8'));
+const painters = tables.painters;
+const paintings = tables.paintings.map(({ title, painter }) => [title, painter]);
 assert.equal(painters.length, 16);
 assert.equal(paintings.length, 70);
 const resultText = (painter) => ['Избран художник: ' + painters[painter], 'Картини:',

@@ -17,7 +17,7 @@ from selenium.webdriver.common.keys import Keys
 import browsers
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'e2e'))
-import catalogue  # noqa: E402  (the program's tables, read from its header)
+import catalogue  # noqa: E402  (the program's tables, as its own tool prints them)
 
 SITE = None
 AXE_SCRIPT = None
