@@ -11,4 +11,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT KARTINI_SANITIZE)
   include(CheckPIESupported)
   check_pie_supported(LANGUAGES CXX)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  # Files and offsets past 2 GiB on 32-bit systems too (armhf), as Debian's future=+lfs asks: the
+  # program's own calls of the C library's file functions then take their 64-bit forms.
+  add_compile_definitions(_FILE_OFFSET_BITS=64)
 endif()
