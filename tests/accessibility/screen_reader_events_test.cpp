@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/accessibility/spoken_results.h"
 #include "tests/window/window_driver.h"
 #include "window/qt/accessibility/announcer.h"
 #include "window/qt/list_box.h"
@@ -63,30 +64,7 @@ void Receive(QAccessibleEvent* event) {
 // No platform bridge: the events stop at the handler, as in the toolkit's own tests.
 void KeepRootObject(QObject*) {}
 
-int PositionOf(std::string_view title) {
-  for (std::size_t position = 0; position < catalogue::kPaintings.size(); ++position) {
-    if (catalogue::kPaintings[position].title == title) {
-      return static_cast<int>(position);
-    }
-  }
-  return -1;
-}
-
-// The results, written out in full.
-const QString kGoyaSpoken = QStringLiteral(
-    "Избран художник: Франсиско Гоя. Картини: Атаката на мемелюците, Бедствията на войната, "
-    "Голата маха, Момчета с хрътки, Облечената маха, Разстрел, Семейството на Карлос IV.");
-const QString kLeonardoSpoken = QStringLiteral(
-    "Избран художник: Леонардо да Винчи. Картини: Благовещение, Дамата с хермелина, "
-    "Йоан Кръстител, Мона Лиза, Поклонението на влъхвите, Св. Анна с мадоната и младенеца, "
-    "Тайната вечеря.");
-const QString kRubensSpoken = QStringLiteral(
-    "Избран художник: Петер Паул Рубенс. Картини: Инфантата Изабела Испанска, "
-    "Портрет на херцог Лерма на кон, Раждането на дофина във Фонтенбло, Съдът на Парис, "
-    "Трите грации, Успение на Света Богородица.");
-const QString kRaphaelSpoken = QStringLiteral(
-    "Избран художник: Рафаело. Картини: Атинската школа, Мадоната с щиглеца, "
-    "Млада жена с еднорог, Преображение Христово, Сикстинската мадона.");
+using spoken::PositionOf;
 
 class ScreenReaderEvents : public ::testing::Test {
  protected:
@@ -213,24 +191,24 @@ TEST_F(ScreenReaderEvents, EachNewResultIsToldOnce) {
     QStringList told;
   };
   const std::vector<Step> steps = {
-      {"click on Goya", [](MainWindow& w) { testing::ClickPainter(w, 15); }, {kGoyaSpoken}},
+      {"click on Goya", [](MainWindow& w) { testing::ClickPainter(w, 15); }, {spoken::kGoya}},
       {"click on Голата маха, a title of Goya's",
        [](MainWindow& w) { testing::ClickTitle(w, PositionOf("Голата маха")); },
        {}},
       {"click on Мона Лиза",
        [](MainWindow& w) { testing::ClickTitle(w, PositionOf("Мона Лиза")); },
-       {kLeonardoSpoken}},
+       {spoken::kLeonardo}},
       {"click on Трите грации",
        [](MainWindow& w) { testing::ClickTitle(w, PositionOf("Трите грации")); },
-       {kRubensSpoken}},
+       {spoken::kRubens}},
       {"Down to Успение на Света Богородица, also Rubens's",
        [](MainWindow&) { testing::PressKey(Qt::Key_Down); },
        {}},
       {"Shift+Tab back to Rubens",
        [](MainWindow&) { testing::PressKey(Qt::Key_Backtab, Qt::ShiftModifier); },
        {}},
-      {"Down to Raphael", [](MainWindow&) { testing::PressKey(Qt::Key_Down); }, {kRaphaelSpoken}},
-      {"Up to Rubens again", [](MainWindow&) { testing::PressKey(Qt::Key_Up); }, {kRubensSpoken}},
+      {"Down to Raphael", [](MainWindow&) { testing::PressKey(Qt::Key_Down); }, {spoken::kRaphael}},
+      {"Up to Rubens again", [](MainWindow&) { testing::PressKey(Qt::Key_Up); }, {spoken::kRubens}},
   };
   for (const Step& step : steps) {
     step.act(*window_);

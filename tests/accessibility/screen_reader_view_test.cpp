@@ -16,6 +16,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "tests/accessibility/spoken_results.h"
 #include "window/qt/accessibility/announcer.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
@@ -32,26 +33,7 @@ QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
-int PositionOf(std::string_view title) {
-  for (std::size_t position = 0; position < catalogue::kPaintings.size(); ++position) {
-    if (catalogue::kPaintings[position].title == title) {
-      return static_cast<int>(position);
-    }
-  }
-  return -1;
-}
-
-// The spoken results, written out in full.
-const QString kGoyaSpoken = QStringLiteral(
-    "Избран художник: Франсиско Гоя. Картини: Атаката на мемелюците, Бедствията на войната, "
-    "Голата маха, Момчета с хрътки, Облечената маха, Разстрел, Семейството на Карлос IV.");
-const QString kLeonardoSpoken = QStringLiteral(
-    "Избран художник: Леонардо да Винчи. Картини: Благовещение, Дамата с хермелина, "
-    "Йоан Кръстител, Мона Лиза, Поклонението на влъхвите, Св. Анна с мадоната и младенеца, "
-    "Тайната вечеря.");
-const QString kDurerSpoken = QStringLiteral(
-    "Избран художник: Албрехт Дюрер. Картини: Апокалипсис, Меланхолия, "
-    "Рицарят, дяволът и смъртта, Свети Йероним.");
+using spoken::PositionOf;
 
 TEST(ResultAnnouncement, ReadsTheResultAsOneSentence) {
   struct Case {
@@ -260,7 +242,7 @@ TEST_F(ScreenReaderView, TheListsSelectionCanBeReadAndMovedAsATablesRows) {
   EXPECT_TRUE(table->isRowSelected(mona_lisa));
   EXPECT_EQ(table->cellAt(mona_lisa, 0), Item(mona_lisa));
   EXPECT_EQ(table->cellAt(mona_lisa, 1), nullptr);
-  EXPECT_EQ(Announced(kLeonardoSpoken), kLeonardoSpoken);
+  EXPECT_EQ(Announced(spoken::kLeonardo), spoken::kLeonardo);
   // A list box keeps its selection once made.
   EXPECT_FALSE(table->unselectRow(mona_lisa));
   EXPECT_EQ(table->selectedRows(), QList<int>{mona_lisa});
@@ -294,11 +276,11 @@ TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
     std::function<QWidget*(const MainWindow&)> focus;
   };
   const Step steps[] = {
-      {"click on Goya", [](ScreenReaderView& t) { t.ClickPainter(15); }, kGoyaSpoken,
+      {"click on Goya", [](ScreenReaderView& t) { t.ClickPainter(15); }, spoken::kGoya,
        [](const MainWindow& w) -> QWidget* { return w.Option1(15); }},
       {"click on Мона Лиза", [](ScreenReaderView& t) { t.ClickTitle("Мона Лиза"); },
-       kLeonardoSpoken, [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
-      {"Home in the list", [](ScreenReaderView& t) { t.Press(Qt::Key_Home); }, kDurerSpoken,
+       spoken::kLeonardo, [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
+      {"Home in the list", [](ScreenReaderView& t) { t.Press(Qt::Key_Home); }, spoken::kDurer,
        [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
       {"Shift+Tab and Down to Lautrec, then Up to Dürer",
        [](ScreenReaderView& t) {
@@ -306,7 +288,7 @@ TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
          t.Press(Qt::Key_Down);
          t.Press(Qt::Key_Up);
        },
-       kDurerSpoken, [](const MainWindow& w) -> QWidget* { return w.Option1(0); }},
+       spoken::kDurer, [](const MainWindow& w) -> QWidget* { return w.Option1(0); }},
   };
   for (const Step& step : steps) {
     step.act(*this);
@@ -322,13 +304,13 @@ TEST_F(ScreenReaderView, ANewerChoiceReplacesAnOlderOneNotYetSpoken) {
   EXPECT_EQ(Showing(), QString()) << "announced at once";
   ClickTitle("Мона Лиза");
   QStringList seen;
-  EXPECT_EQ(Announced(kLeonardoSpoken, &seen), kLeonardoSpoken);
+  EXPECT_EQ(Announced(spoken::kLeonardo, &seen), spoken::kLeonardo);
   EXPECT_EQ(seen, QStringList{}) << "Goya's result came out before Leonardo's";
 }
 
 TEST_F(ScreenReaderView, TheAnnouncerTakesNoRoomOnTheScreen) {
   ClickPainter(15);
-  ASSERT_EQ(Announced(kGoyaSpoken), kGoyaSpoken);
+  ASSERT_EQ(Announced(spoken::kGoya), spoken::kGoya);
   auto* announcer = window_->findChild<Announcer*>();
   ASSERT_NE(announcer, nullptr);
   EXPECT_FALSE(announcer->isVisible()) << "sighted users see nothing new";
