@@ -1,4 +1,4 @@
-# The part the Raspberry Pi toolchain files share (linux-arm64.cmake, linux-armhf.cmake, which set
+# What the Raspberry Pi toolchain files share (linux-arm64.cmake, linux-armhf.cmake, which set
 # kartini_triplet, KARTINI_DEBIAN_ARCHITECTURE and kartini_qemu first): Debian's cross compilers
 # from crossbuild-essential-*, and the target's own packages (qt6-base-dev:ARCH,
 # libgtest-dev:ARCH, ...) installed beside this machine's through multiarch, so that no separate

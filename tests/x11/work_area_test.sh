@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The window opens in the middle of the work area, the part of the screen that panels leave
+# The window opens in the middle of the work area, the area of the screen that panels leave
 # free, not of the whole screen; and where it is taller than the work area (twice the size on a
 # small screen), its title bar stays inside the work area, at its top, where the pupil can reach
 # it. With a window manager (openbox) and a panel, a dock window that reserves a strip of the
