@@ -1,13 +1,7 @@
 # What the Windows build's tests need: GoogleTest compiled for Windows from Debian's sources, and
 # Wine to run the test programs on this Linux machine.
 
-set(KARTINI_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
-if(NOT EXISTS ${KARTINI_GOOGLETEST_SOURCE}/CMakeLists.txt)
-  message(FATAL_ERROR "No GoogleTest sources in ${KARTINI_GOOGLETEST_SOURCE}: "
-                      "run scripts/setup test (Debian package googletest)")
-endif()
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+include(${CMAKE_CURRENT_LIST_DIR}/googletest-from-source.cmake)
 add_subdirectory(${KARTINI_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 # The compiler's Windows thread model has no std::mutex, on which GoogleTest builds the one class
 # of its thread support that does not use the Windows API; it gets one that does.
