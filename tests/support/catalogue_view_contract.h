@@ -1,32 +1,15 @@
 // The rules every main window keeps, written once and run against each toolkit's window through a
-// small adapter. What the selection logic relies on from CatalogueView comes first; then what the
-// window promises its user beyond that.
-//
-// An adapter owns one window, created fresh for each test and ready for input, and offers:
-//   browser::CatalogueView& View();                     the window, as the logic sees it
-//   const browser::SelectionState& State() const;       the window's three fields
-//   int ChosenPainter() const;                          the button that shows the mark, or
-//                                                       kNoPainter, or kSeveralPainters
-//   bool TitleInView(int position) const;               the title shows whole in the list
-//   void DeliverPendingEvents();                        runs every event the toolkit has queued
-//   void UserClicksPainter(int number);                 a user's click on that button
-//   void UserClicksTitle(int position);                 a user's click on that title
-//   bool OutputHasVerticalScrollBar() const;            Text1(0) shows a vertical scroll bar
-//   std::optional<InkMargins> LabelInkMargins(int index) const;
-//                                                       blank columns left and right of
-//                                                       Label1(index)'s text as drawn; nothing
-//                                                       when no text was drawn
+// small adapter: what the selection logic relies on from CatalogueView. What the window promises
+// its user beyond that is in main_window_promises.h.
 //
 // Instantiate in one source file of the toolkit's test program:
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Qt, CatalogueViewContract, QtWindowAdapter);
-//   INSTANTIATE_TYPED_TEST_SUITE_P(Qt, MainWindowPromises, QtWindowAdapter);
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <concepts>
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,9 +24,19 @@ namespace kartini::testing {
 inline constexpr int kNoPainter = -1;
 inline constexpr int kSeveralPainters = -2;
 
-struct InkMargins {
-  int left;
-  int right;
+// An adapter owns one window, created fresh for each test and ready for input.
+template <typename Adapter>
+concept CatalogueViewAdapter = std::default_initializable<Adapter> &&
+    requires(Adapter adapter, const Adapter& seen, int number_or_position) {
+  // The window, as the logic sees it, and its three fields.
+  { adapter.View() } -> std::same_as<browser::CatalogueView&>;
+  { seen.State() } -> std::same_as<const browser::SelectionState&>;
+  // The button that shows the mark, or kNoPainter, or kSeveralPainters.
+  { seen.ChosenPainter() } -> std::same_as<int>;
+  // The title at that position shows whole in the list.
+  { seen.TitleInView(number_or_position) } -> std::same_as<bool>;
+  // Runs every event the toolkit has queued.
+  adapter.DeliverPendingEvents();
 };
 
 // What a test can see of the window at one moment.
@@ -64,7 +57,7 @@ inline std::ostream& operator<<(std::ostream& out, const Observed& seen) {
              << seen.output << "}";
 }
 
-template <typename Adapter>
+template <CatalogueViewAdapter Adapter>
 Observed Observe(const Adapter& adapter, const browser::CatalogueView& view) {
   return {view.OutputText(),
           view.SelectedPosition(),
@@ -74,7 +67,7 @@ Observed Observe(const Adapter& adapter, const browser::CatalogueView& view) {
           adapter.State().SyncGuard};
 }
 
-template <typename Adapter>
+template <CatalogueViewAdapter Adapter>
 class CatalogueViewContract : public ::testing::Test {
  protected:
   browser::CatalogueView& View() { return adapter_.View(); }
@@ -185,51 +178,5 @@ REGISTER_TYPED_TEST_SUITE_P(CatalogueViewContract, CountsTitlesNumbersAndCaption
                             SelectPositionScrollsTheTitleIntoView, ChoosePainterMarksOneButtonOnly,
                             ChoosePainterRaisesItsClickInsideTheCallOrNotAtAll,
                             TheTitleStaysSelectedOnceEveryEventIsDelivered);
-
-template <typename Adapter>
-class MainWindowPromises : public CatalogueViewContract<Adapter> {};
-
-TYPED_TEST_SUITE_P(MainWindowPromises);
-
-// Clicking the button that is already chosen is no new choice: after a title click the list
-// stays on the clicked title, rather than jumping to the painter's last painting.
-TYPED_TEST_P(MainWindowPromises, ClickingTheChosenPainterAfterATitleClickKeepsTheTitle) {
-  this->adapter_.UserClicksPainter(15);
-  this->adapter_.UserClicksTitle(37);  // Мона Лиза: button 10 becomes the chosen one
-  this->adapter_.DeliverPendingEvents();
-  ASSERT_EQ(this->adapter_.ChosenPainter(), 10);
-
-  this->adapter_.UserClicksPainter(10);
-  this->adapter_.DeliverPendingEvents();
-  EXPECT_EQ(this->View().SelectedPosition(), 37) << "the list jumped off the clicked title";
-  EXPECT_EQ(this->View().OutputText(), kLeonardoResult);
-  EXPECT_EQ(this->adapter_.ChosenPainter(), 10);
-}
-
-TYPED_TEST_P(MainWindowPromises, TheTextBoxKeepsItsVerticalScrollBarForAShortResult) {
-  EXPECT_TRUE(this->adapter_.OutputHasVerticalScrollBar()) << "with the assignment statement";
-  this->adapter_.UserClicksPainter(6);  // three lines, far less than the box holds
-  this->adapter_.DeliverPendingEvents();
-  ASSERT_EQ(this->View().OutputText(), kShishkinResult);
-  EXPECT_TRUE(this->adapter_.OutputHasVerticalScrollBar()) << "with a short result";
-}
-
-TYPED_TEST_P(MainWindowPromises, TheLabelsAreDrawnCentred) {
-  for (const int index : {0, 1}) {
-    const std::optional<InkMargins> margins = this->adapter_.LabelInkMargins(index);
-    ASSERT_TRUE(margins.has_value()) << "Label1(" << index << ") shows no text";
-    // Both captions are far narrower than their labels. A face's glyphs may stand a little off
-    // the advance widths that centring measures, so the two blanks match only nearly.
-    const int tolerance = std::max(3, (margins->left + margins->right) / 5);
-    EXPECT_GT(margins->left, 20) << "Label1(" << index << ")";
-    EXPECT_NEAR(margins->left, margins->right, tolerance)
-        << "Label1(" << index << ") blanks " << margins->left << " and " << margins->right;
-  }
-}
-
-REGISTER_TYPED_TEST_SUITE_P(MainWindowPromises,
-                            ClickingTheChosenPainterAfterATitleClickKeepsTheTitle,
-                            TheTextBoxKeepsItsVerticalScrollBarForAShortResult,
-                            TheLabelsAreDrawnCentred);
 
 }  // namespace kartini::testing

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/catalogue_view_contract.h"
+#include "tests/support/main_window_promises.h"
 #include "web/web_window.h"
 
 namespace kartini::testing {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "tests/support/catalogue_view_contract.h"
+#include "tests/support/main_window_promises.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/main_window.h"
 

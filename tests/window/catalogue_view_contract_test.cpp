@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "tests/support/catalogue_view_contract.h"
+#include "tests/support/main_window_promises.h"
 #include "tests/window/window_driver.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
