@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "window/product_texts.h"
 
 namespace kartini::window {
 
@@ -104,7 +105,7 @@ inline constexpr std::string_view kSiteAddress = "www.example.org";
 
 inline constexpr WindowSpec kMainWindow = {
     .site_address = kSiteAddress,
-    .title_text = "Изобразително изкуство - картини",
+    .title_text = kProductTitle,
     .client_width = 6915,
     .client_height = 6315,
     .background = {192, 192, 255},
