@@ -67,9 +67,9 @@ void Report(const char* what, std::vector<double> milliseconds) {
 int main(int argc, char* argv[]) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 500;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  kartini::window::PrepareApplication();
+  kartini::window::qt::PrepareApplication();
   QApplication application(argc, argv);
-  kartini::window::MainWindow window;
+  kartini::window::qt::MainWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     return 1;
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
          }));
 
   // Two titles of different painters, both in view once the list is back at its top.
-  kartini::window::ListBox* list = window.List1(0);
+  kartini::window::qt::ListBox* list = window.List1(0);
   list->scrollToTop();
   QCoreApplication::processEvents();
   Report("title click", Time(rounds, watch, [&](int round) {

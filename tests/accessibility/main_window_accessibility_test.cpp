@@ -20,7 +20,7 @@
 #include "window/qt/main_window.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
 
 QString ToQString(std::string_view text) {
@@ -286,4 +286,4 @@ TEST_F(KeyboardOnly, ChoosesAPaintingInTheList) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -33,7 +33,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
 
 struct Received {
@@ -243,4 +243,4 @@ TEST_F(ScreenReaderEvents, TheTextBoxIsRenamedOnceAtTheFirstChoice) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

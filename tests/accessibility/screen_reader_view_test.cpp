@@ -22,7 +22,7 @@
 #include "window/qt/main_window.h"
 #include "window/result_announcement.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
 
 QString ToQString(std::string_view text) {
@@ -318,4 +318,4 @@ TEST_F(ScreenReaderView, TheAnnouncerTakesNoRoomOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -12,10 +12,10 @@ namespace kartini::soak {
 
 void PrepareToolkit() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  window::PrepareApplication();
+  window::qt::PrepareApplication();
 }
 
-bool ShowForInput(window::MainWindow& window) {
+bool ShowForInput(window::qt::MainWindow& window) {
   // Type-ahead in the list joins letters typed within an interval of wall-clock time; a
   // negative interval makes every letter a search of its own, so that a seed replays exactly
   // however fast the machine runs it.
@@ -25,7 +25,7 @@ bool ShowForInput(window::MainWindow& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
-std::optional<SoakFailure> RunSoak(window::MainWindow& window, std::uint64_t seed, long events,
+std::optional<SoakFailure> RunSoak(window::qt::MainWindow& window, std::uint64_t seed, long events,
                                    const std::function<void(long done)>& after_each) {
   if (std::string problem = FindInconsistency(window); !problem.empty()) {
     return SoakFailure{seed, 0, "none (start)", problem};

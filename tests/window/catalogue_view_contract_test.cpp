@@ -20,7 +20,7 @@
 namespace kartini::testing {
 namespace {
 
-using window::MainWindow;
+using window::qt::MainWindow;
 
 class QtWindowAdapter {
  public:
@@ -49,7 +49,7 @@ class QtWindowAdapter {
   }
 
   bool TitleInView(int position) const {
-    const window::ListBox* list = window_->List1(0);
+    const window::qt::ListBox* list = window_->List1(0);
     // Whole in the list's height; items are as wide as the list, scroll bar or not.
     const QRect item = list->visualItemRect(list->item(position));
     return item.isValid() && item.top() >= 0 && item.bottom() < list->viewport()->height();
@@ -60,8 +60,8 @@ class QtWindowAdapter {
     QCoreApplication::processEvents();
   }
 
-  void UserClicksPainter(int number) { window::testing::ClickPainter(*window_, number); }
-  void UserClicksTitle(int position) { window::testing::ClickTitle(*window_, position); }
+  void UserClicksPainter(int number) { window::qt::testing::ClickPainter(*window_, number); }
+  void UserClicksTitle(int position) { window::qt::testing::ClickTitle(*window_, position); }
 
   bool OutputHasVerticalScrollBar() const {
     return window_->Text1(0)->verticalScrollBar()->isVisible();

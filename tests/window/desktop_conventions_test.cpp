@@ -23,7 +23,7 @@
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
 
 constexpr int kPainters = static_cast<int>(kartini::catalogue::kPainterCount);
@@ -183,4 +183,4 @@ TEST_F(DesktopConventionsTest, NoInputMethodWritesIntoTheTextBox) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -27,7 +27,7 @@
 #include "window/qt/list_box.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
 
 using testing::ClickPainter;
@@ -500,4 +500,4 @@ TEST(MainWindowLifetime, ClosingTheWindowEndsTheEventLoop) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -9,7 +9,7 @@
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
-namespace kartini::window::testing {
+namespace kartini::window::qt::testing {
 
 void ClickPainter(MainWindow& window, int number) {
   QRadioButton* button = window.Option1(number);
@@ -48,4 +48,4 @@ void TypeText(const QString& text) {
   }
 }
 
-}  // namespace kartini::window::testing
+}  // namespace kartini::window::qt::testing

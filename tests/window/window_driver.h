@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class MainWindow;
 
@@ -25,4 +25,4 @@ QWidget* FocusedWidget();
 int ChosenPainter(const MainWindow& window);
 
 }  // namespace testing
-}  // namespace kartini::window
+}  // namespace kartini::window::qt
