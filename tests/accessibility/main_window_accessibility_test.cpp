@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTest>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/window/window_driver.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 #include "window/window_layout.h"
@@ -23,24 +23,20 @@
 namespace kartini::window::qt {
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using testing::Accessible;
+using testing::ClickPainter;
+using testing::PressKey;
+using testing::ToQString;
 
 int PainterOf(const catalogue::PaintingRow& painting) {
   return std::stoi(std::string(painting.painter_number));
-}
-
-QAccessibleInterface* Accessible(QObject* object) {
-  return QAccessible::queryAccessibleInterface(object);
 }
 
 class AccessibleMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<MainWindow>();
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(testing::ShowActive(*window_));
   }
 
   // What the painting list reports as selected: the titles of its selected cells.
@@ -53,12 +49,6 @@ class AccessibleMainWindow : public ::testing::Test {
   }
 
   QListWidget* List() const { return window_->List1(0); }
-
-  // On the round mark, which takes a click whatever the caption's length.
-  void ClickPainter(std::size_t number) {
-    QRadioButton* button = window_->Option1(number);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-  }
 
   std::unique_ptr<MainWindow> window_;
 };
@@ -73,7 +63,7 @@ TEST_F(AccessibleMainWindow, TheWindowIsAFrameNamedByItsTitle) {
 
 TEST_F(AccessibleMainWindow, PainterButtonsAreRadioButtonsNamedByTheirCaptions) {
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    QAccessibleInterface* button = Accessible(window_->Option1(number));
+    QAccessibleInterface* button = Accessible(window_->Option1(static_cast<int>(number)));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::RadioButton);
     EXPECT_EQ(button->text(QAccessible::Name).trimmed(),
@@ -84,10 +74,10 @@ TEST_F(AccessibleMainWindow, PainterButtonsAreRadioButtonsNamedByTheirCaptions) 
 }
 
 TEST_F(AccessibleMainWindow, OnlyTheChosenPainterIsChecked) {
-  ClickPainter(5);
-  ClickPainter(12);
+  ClickPainter(*window_, 5);
+  ClickPainter(*window_, 12);
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    EXPECT_EQ(Accessible(window_->Option1(number))->state().checked, number == 12)
+    EXPECT_EQ(Accessible(window_->Option1(static_cast<int>(number)))->state().checked, number == 12)
         << "painter " << number;
   }
 }
@@ -105,7 +95,7 @@ TEST_F(AccessibleMainWindow, PainterGroupIsAGroupingNamedByItsCaption) {
 TEST_F(AccessibleMainWindow, TheGroupsNameIsSaidOnlyAsTheGroup) {
   QAccessibleInterface* frame = Accessible(window_->Frame1());
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    QAccessibleInterface* button = Accessible(window_->Option1(number));
+    QAccessibleInterface* button = Accessible(window_->Option1(static_cast<int>(number)));
     EXPECT_EQ(button->parent(), frame) << "painter " << number;
     for (const auto& [other, relation] : button->relations(QAccessible::AllRelations)) {
       EXPECT_NE(other->text(QAccessible::Name), frame->text(QAccessible::Name))
@@ -151,7 +141,7 @@ TEST_F(AccessibleMainWindow, PaintingListIsNamedAfterTheLabelAboveIt) {
 TEST_F(AccessibleMainWindow, PaintingListReportsTheSelectedTitle) {
   EXPECT_TRUE(SelectedTitles().isEmpty()) << "no title is selected at start";
 
-  ClickPainter(5);
+  ClickPainter(*window_, 5);
   const std::int16_t selected = window_->SelectedPosition();
   ASSERT_GE(selected, 0);
   const QString title = ToQString(catalogue::kPaintings[static_cast<std::size_t>(selected)].title);
@@ -175,7 +165,7 @@ TEST_F(AccessibleMainWindow, TextBoxHasAShortNameAndReadsOutItsText) {
   EXPECT_TRUE(text->text(0, text->characterCount())
                   .startsWith(ToQString(kAssignmentStatementLines.front())));
 
-  ClickPainter(15);
+  ClickPainter(*window_, 15);
   EXPECT_TRUE(text->text(0, text->characterCount())
                   .startsWith(QStringLiteral("Избран художник: Франсиско Гоя\nКартини:\n")));
   EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Резултат")) << "a result";
@@ -236,7 +226,7 @@ class KeyboardOnly : public AccessibleMainWindow {
 
   int ChosenPainter() const {
     for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
-      if (Accessible(window_->Option1(number))->state().checked) {
+      if (Accessible(window_->Option1(static_cast<int>(number)))->state().checked) {
         return static_cast<int>(number);
       }
     }
@@ -248,7 +238,7 @@ class KeyboardOnly : public AccessibleMainWindow {
     ASSERT_TRUE(Accessible(window_->Text1(0))->state().focused);
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const KeyStep& step = steps[i];
-      QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+      PressKey(step.key, step.modifiers);
       EXPECT_EQ(Focused(), QString::fromLatin1(step.focus)) << "after key " << i + 1;
       EXPECT_TRUE(Accessible(QApplication::focusWidget())->state().focused)
           << "after key " << i + 1;

@@ -35,14 +35,7 @@ class DesktopConventionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<MainWindow>();
-    window->show();
-    // Deprecated from Qt 6.5 (Debian 13) for QWidget::activateWindow(), which activates the
-    // window only once the platform answers; the tests need it active at once.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(window.get());
-    QT_WARNING_POP
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(testing::ShowActive(*window));
   }
 
   int Chosen() const { return testing::ChosenPainter(*window); }

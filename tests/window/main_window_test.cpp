@@ -50,14 +50,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<MainWindow>();
-    window->show();
-    // Deprecated from Qt 6.5 (Debian 13) for QWidget::activateWindow(), which activates the
-    // window only once the platform answers; the tests need it active at once.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(window.get());
-    QT_WARNING_POP
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(testing::ShowActive(*window));
   }
 
   QString Shown() const { return window->Text1(0)->toPlainText(); }
@@ -67,12 +60,7 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_FALSE(window->List1(1)->isVisible());
     EXPECT_FALSE(window->Text1(1)->isVisible());
   }
-  // The selected title is in full inside the list's visible height.
-  bool SelectionInView() const {
-    const ListBox* list = window->List1(0);
-    const QRect item = list->visualItemRect(list->item(Selected()));
-    return item.top() >= 0 && item.bottom() < list->viewport()->height();
-  }
+  bool SelectionInView() const { return testing::TitleInView(*window, Selected()); }
 
   std::unique_ptr<MainWindow> window;
 };
