@@ -1,15 +1,18 @@
 // What a screen reader learns of the main window through Qt's accessibility interfaces, and how
 // far the keyboard alone gets: every control by a name, role and state that make sense, hidden
-// controls kept out, and Tab going from the text box to the painter group and on to the list.
+// controls kept out, Tab going from the text box to the painter group and on to the list, and the
+// arrows choosing round the painter group.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@ namespace {
 
 using testing::Accessible;
 using testing::ClickPainter;
+using testing::FocusedWidget;
 using testing::PressKey;
 using testing::ToQString;
 
@@ -34,7 +38,10 @@ int PainterOf(const catalogue::PaintingRow& painting) {
 
 class AccessibleMainWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { OpenWindow(); }
+
+  // A new window in place of the one open, shown and active, its text box with the focus.
+  void OpenWindow() {
     window_ = std::make_unique<MainWindow>();
     ASSERT_TRUE(testing::ShowActive(*window_));
   }
@@ -198,18 +205,25 @@ TEST_F(AccessibleMainWindow, HiddenControlsAreNotAnnounced) {
   }
 }
 
-// One key press and what has the keyboard focus after it.
+// One key press and what follows it: where the keyboard focus is, which painter is chosen and,
+// where the step says, which title the list selects and how the result begins.
 struct KeyStep {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
-  const char* focus;   // "text", "list" or "painter N"
-  int chosen_painter;  // -1: none
+  const char* focus;  // "text", "list" or "painter N"
+  int chosen;         // kNoPainter: none
+  std::optional<int> selected = std::nullopt;
+  const char* first_line = nullptr;  // the result's first line, before its CR LF
 };
 
+constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
+
+// The keyboard alone, checked after every key both as the widgets have it and as a screen reader
+// is told it.
 class KeyboardOnly : public AccessibleMainWindow {
  protected:
   QString Focused() const {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = FocusedWidget();
     if (focus == window_->Text1(0)) {
       return QStringLiteral("text");
     }
@@ -224,48 +238,100 @@ class KeyboardOnly : public AccessibleMainWindow {
     return QStringLiteral("something else");
   }
 
-  int ChosenPainter() const {
-    for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
-      if (Accessible(window_->Option1(static_cast<int>(number)))->state().checked) {
-        return static_cast<int>(number);
-      }
-    }
-    return -1;
-  }
-
+  // Presses the keys in turn, starting where a new window has the focus: in the text box.
   void Press(const std::vector<KeyStep>& steps) {
     ASSERT_EQ(Focused(), QStringLiteral("text")) << "the text box has the focus at start";
     ASSERT_TRUE(Accessible(window_->Text1(0))->state().focused);
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const KeyStep& step = steps[i];
       PressKey(step.key, step.modifiers);
-      EXPECT_EQ(Focused(), QString::fromLatin1(step.focus)) << "after key " << i + 1;
-      EXPECT_TRUE(Accessible(QApplication::focusWidget())->state().focused)
-          << "after key " << i + 1;
-      EXPECT_EQ(ChosenPainter(), step.chosen_painter) << "after key " << i + 1;
+      const std::string after = "after key " + std::to_string(i + 1) + " (" +
+                                QKeySequence(step.key).toString().toStdString() +
+                                (step.modifiers == kKeypad ? " on the keypad" : "") + ")";
+      EXPECT_EQ(Focused(), QString::fromLatin1(step.focus)) << after;
+      EXPECT_TRUE(Accessible(FocusedWidget())->state().focused) << after;
+      EXPECT_EQ(testing::ChosenPainter(*window_), step.chosen) << after;
+      for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+        EXPECT_EQ(Accessible(window_->Option1(number))->state().checked, number == step.chosen)
+            << after << ", painter " << number << " as a screen reader is told";
+      }
+      if (step.chosen != testing::kNoPainter) {
+        EXPECT_EQ(window_->SelectionState().SelectedPainter, step.chosen) << after;
+      }
+      if (step.selected) {
+        EXPECT_EQ(window_->SelectedPosition(), *step.selected) << after;
+      }
+      if (step.first_line != nullptr) {
+        EXPECT_EQ(window_->OutputText().rfind(std::string(step.first_line) + "\r\n", 0), 0u)
+            << after;
+      }
     }
   }
 };
 
-TEST_F(KeyboardOnly, TabVisitsTheTextBoxThePainterGroupAndTheList) {
+TEST_F(KeyboardOnly, TabAndShiftTabGoRoundTheTextBoxThePainterGroupAndTheList) {
   Press({{Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
          {Qt::Key_Tab, Qt::NoModifier, "list", -1},
          {Qt::Key_Tab, Qt::NoModifier, "text", -1},
          {Qt::Key_Backtab, Qt::ShiftModifier, "list", -1},
          {Qt::Key_Backtab, Qt::ShiftModifier, "painter 0", -1},
          {Qt::Key_Backtab, Qt::ShiftModifier, "text", -1}});
+  // Nothing was chosen on the way.
+  EXPECT_EQ(window_->OutputText(), AssignmentStatement());
 }
 
-TEST_F(KeyboardOnly, ChoosesAPainterAndComesBackToTheChosenOne) {
-  // As in a Windows option group, an arrow chooses the button it moves to.
-  Press({{Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
-         {Qt::Key_Down, Qt::NoModifier, "painter 1", 1},
-         {Qt::Key_Down, Qt::NoModifier, "painter 2", 2},
-         {Qt::Key_Space, Qt::NoModifier, "painter 2", 2},
-         {Qt::Key_Down, Qt::NoModifier, "painter 3", 3},
-         {Qt::Key_Tab, Qt::NoModifier, "list", 3},
-         {Qt::Key_Tab, Qt::NoModifier, "text", 3},
-         {Qt::Key_Tab, Qt::NoModifier, "painter 3", 3}});
+// As in a Windows option group, Space chooses the button with the focus and an arrow chooses the
+// button it moves to; all four arrows, and the keypad's with Num Lock off, move round the group
+// and wrap at both ends. Tab enters the group, and Shift+Tab comes back to it, at the chosen
+// painter. Each run starts in a new window.
+TEST_F(KeyboardOnly, SpaceAndTheArrowsChooseAroundThePainterGroup) {
+  const std::vector<std::vector<KeyStep>> runs = {
+      {
+          {Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
+          {Qt::Key_Space, Qt::NoModifier, "painter 0", 0, 56, "Избран художник: Албрехт Дюрер"},
+          {Qt::Key_Down, Qt::NoModifier, "painter 1", 1, 66},
+          {Qt::Key_Up, Qt::NoModifier, "painter 0", 0, 56},
+          {Qt::Key_Tab, Qt::NoModifier, "list", 0, 56},
+          {Qt::Key_Backtab, Qt::ShiftModifier, "painter 0", 0, 56},
+          {Qt::Key_Down, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_Right, Qt::NoModifier, "painter 2", 2},
+          {Qt::Key_Left, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_Up, Qt::NoModifier, "painter 0", 0},
+          {Qt::Key_Up, Qt::NoModifier, "painter 15", 15},
+          {Qt::Key_Down, Qt::NoModifier, "painter 0", 0},
+          {Qt::Key_Left, Qt::NoModifier, "painter 15", 15},
+          {Qt::Key_Right, Qt::NoModifier, "painter 0", 0},
+          {Qt::Key_Right, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_End, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_Down, kKeypad, "painter 2", 2},
+          {Qt::Key_Right, kKeypad, "painter 3", 3},
+          {Qt::Key_Left, kKeypad, "painter 2", 2},
+          {Qt::Key_Up, kKeypad, "painter 1", 1},
+          {Qt::Key_Up, kKeypad, "painter 0", 0},
+          {Qt::Key_Up, kKeypad, "painter 15", 15},
+          {Qt::Key_Down, kKeypad, "painter 0", 0},
+          {Qt::Key_Left, kKeypad, "painter 15", 15},
+          {Qt::Key_Right, kKeypad, "painter 0", 0},
+      },
+      {
+          // An arrow before any choice, from the button Tab entered the group at.
+          {Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
+          {Qt::Key_Down, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_Down, Qt::NoModifier, "painter 2", 2},
+          {Qt::Key_Space, Qt::NoModifier, "painter 2", 2},
+          {Qt::Key_Down, Qt::NoModifier, "painter 3", 3},
+          {Qt::Key_Tab, Qt::NoModifier, "list", 3},
+          {Qt::Key_Tab, Qt::NoModifier, "text", 3},
+          {Qt::Key_Tab, Qt::NoModifier, "painter 3", 3},
+      },
+  };
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Press(runs[run]);
+    EXPECT_FALSE(window_->List1(1)->isVisible());
+    EXPECT_FALSE(window_->Text1(1)->isVisible());
+  }
 }
 
 TEST_F(KeyboardOnly, ChoosesAPaintingInTheList) {

@@ -396,48 +396,9 @@ TEST_F(MainWindowTest, TypingATitlesFirstLettersSelectsIt) {
   EXPECT_EQ(Shown(), kLeonardoShown);
 }
 
-TEST_F(MainWindowTest, TabGoesFromTheTextToThePainterGroupAndOnToTheList) {
-  ASSERT_EQ(FocusedWidget(), window->Text1(0));
-  PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->Option1(0));
-  PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->List1(0));
-  PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->Text1(0));
-  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->List1(0));
-  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->Option1(0));
-  // Nothing was chosen on the way.
-  EXPECT_EQ(Chosen(), -1);
-  EXPECT_EQ(window->OutputText(), AssignmentStatement());
-}
-
-TEST_F(MainWindowTest, SpaceChoosesAndArrowsMoveTheChoiceInThePainterGroup) {
-  PressKey(Qt::Key_Tab);
-  ASSERT_EQ(FocusedWidget(), window->Option1(0));
-  PressKey(Qt::Key_Space);
-  EXPECT_EQ(Chosen(), 0);
-  EXPECT_EQ(Selected(), 56);
-  EXPECT_EQ(window->OutputText().rfind("Избран художник: Албрехт Дюрер\r\n", 0), 0u);
-
-  PressKey(Qt::Key_Down);
-  EXPECT_EQ(FocusedWidget(), window->Option1(1));
-  EXPECT_EQ(Chosen(), 1);
-  EXPECT_EQ(Selected(), 66);
-
-  PressKey(Qt::Key_Up);
-  EXPECT_EQ(Chosen(), 0);
-  EXPECT_EQ(Selected(), 56);
-
-  // Tab leaves the group for the list, and Shift+Tab comes back to the chosen painter.
-  PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->List1(0));
-  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->Option1(0));
-  ExpectHiddenControlsHidden();
-}
-
+// Where Tab goes, and how Space and the arrows choose in the painter group, is KeyboardOnly's
+// table (tests/accessibility/main_window_accessibility_test.cpp); here the group is entered after
+// a title click chose its painter.
 TEST_F(MainWindowTest, TabEntersThePainterGroupAtTheChosenPainter) {
   ClickTitle(*window, 41);  // Иван Шишкин, button 6
   window->Text1(0)->setFocus();
