@@ -211,7 +211,7 @@ struct KeyStep {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
   const char* focus;  // "text", "list" or "painter N"
-  int chosen;         // kNoPainter: none
+  int chosen;         // -1 (kNoPainter): none
   std::optional<int> selected = std::nullopt;
   const char* first_line = nullptr;  // the result's first line, before its CR LF
 };
