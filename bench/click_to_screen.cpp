@@ -5,9 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/window/window_driver.h"
 #include "window/qt/application_setup.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
@@ -67,9 +66,9 @@ void Report(const char* what, std::vector<double> milliseconds) {
 int main(int argc, char* argv[]) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 500;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  kartini::window::PrepareApplication();
+  kartini::window::qt::PrepareApplication();
   QApplication application(argc, argv);
-  kartini::window::MainWindow window;
+  kartini::window::qt::MainWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     return 1;
@@ -79,18 +78,15 @@ int main(int argc, char* argv[]) {
 
   // Goya and Dürer in turn, so that every click changes the text and scrolls the list.
   Report("painter click", Time(rounds, watch, [&](int round) {
-           QRadioButton* button = window.Option1(round % 2 == 0 ? 15 : 0);
-           QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
-                             QPoint(8, button->height() / 2));
+           kartini::window::qt::testing::ClickPainter(window, round % 2 == 0 ? 15 : 0);
          }));
 
-  // Two titles of different painters, both in view once the list is back at its top.
-  kartini::window::ListBox* list = window.List1(0);
-  list->scrollToTop();
+  // Two titles of different painters, both in view once the list is back at its top, so that
+  // the click needs no scrolling first.
+  window.List1(0)->scrollToTop();
   QCoreApplication::processEvents();
   Report("title click", Time(rounds, watch, [&](int round) {
-           const QRect rect = list->visualItemRect(list->item(round % 2 == 0 ? 1 : 3));
-           QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+           kartini::window::qt::testing::ClickTitle(window, round % 2 == 0 ? 1 : 3);
          }));
   return 0;
 }

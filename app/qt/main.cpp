@@ -14,13 +14,13 @@ int main(int argc, char* argv[]) {
   }
   kartini::app::PreferX11WhereOffered(argc, argv);
   kartini::app::ReportStartFailure();
-  kartini::window::PrepareApplication();
+  kartini::window::qt::PrepareApplication();
 
   QApplication application(argc, argv);
   if (!kartini::app::FontFound()) {
     return 1;
   }
-  kartini::window::MainWindow window;
+  kartini::window::qt::MainWindow window;
   window.show();
   return QApplication::exec();
 }

@@ -1,46 +1,49 @@
 // What a screen reader learns of the main window through Qt's accessibility interfaces, and how
 // far the keyboard alone gets: every control by a name, role and state that make sense, hidden
-// controls kept out, and Tab going from the text box to the painter group and on to the list.
+// controls kept out, Tab going from the text box to the painter group and on to the list, and the
+// arrows choosing round the painter group.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTest>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/window/window_driver.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using testing::Accessible;
+using testing::ClickPainter;
+using testing::FocusedWidget;
+using testing::PressKey;
+using testing::ToQString;
 
 int PainterOf(const catalogue::PaintingRow& painting) {
   return std::stoi(std::string(painting.painter_number));
 }
 
-QAccessibleInterface* Accessible(QObject* object) {
-  return QAccessible::queryAccessibleInterface(object);
-}
-
 class AccessibleMainWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { OpenWindow(); }
+
+  // A new window in place of the one open, shown and active, its text box with the focus.
+  void OpenWindow() {
     window_ = std::make_unique<MainWindow>();
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(testing::ShowActive(*window_));
   }
 
   // What the painting list reports as selected: the titles of its selected cells.
@@ -53,12 +56,6 @@ class AccessibleMainWindow : public ::testing::Test {
   }
 
   QListWidget* List() const { return window_->List1(0); }
-
-  // On the round mark, which takes a click whatever the caption's length.
-  void ClickPainter(std::size_t number) {
-    QRadioButton* button = window_->Option1(number);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-  }
 
   std::unique_ptr<MainWindow> window_;
 };
@@ -73,7 +70,7 @@ TEST_F(AccessibleMainWindow, TheWindowIsAFrameNamedByItsTitle) {
 
 TEST_F(AccessibleMainWindow, PainterButtonsAreRadioButtonsNamedByTheirCaptions) {
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    QAccessibleInterface* button = Accessible(window_->Option1(number));
+    QAccessibleInterface* button = Accessible(window_->Option1(static_cast<int>(number)));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::RadioButton);
     EXPECT_EQ(button->text(QAccessible::Name).trimmed(),
@@ -84,10 +81,10 @@ TEST_F(AccessibleMainWindow, PainterButtonsAreRadioButtonsNamedByTheirCaptions) 
 }
 
 TEST_F(AccessibleMainWindow, OnlyTheChosenPainterIsChecked) {
-  ClickPainter(5);
-  ClickPainter(12);
+  ClickPainter(*window_, 5);
+  ClickPainter(*window_, 12);
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    EXPECT_EQ(Accessible(window_->Option1(number))->state().checked, number == 12)
+    EXPECT_EQ(Accessible(window_->Option1(static_cast<int>(number)))->state().checked, number == 12)
         << "painter " << number;
   }
 }
@@ -105,7 +102,7 @@ TEST_F(AccessibleMainWindow, PainterGroupIsAGroupingNamedByItsCaption) {
 TEST_F(AccessibleMainWindow, TheGroupsNameIsSaidOnlyAsTheGroup) {
   QAccessibleInterface* frame = Accessible(window_->Frame1());
   for (std::size_t number = 0; number < catalogue::kPainterCount; ++number) {
-    QAccessibleInterface* button = Accessible(window_->Option1(number));
+    QAccessibleInterface* button = Accessible(window_->Option1(static_cast<int>(number)));
     EXPECT_EQ(button->parent(), frame) << "painter " << number;
     for (const auto& [other, relation] : button->relations(QAccessible::AllRelations)) {
       EXPECT_NE(other->text(QAccessible::Name), frame->text(QAccessible::Name))
@@ -151,7 +148,7 @@ TEST_F(AccessibleMainWindow, PaintingListIsNamedAfterTheLabelAboveIt) {
 TEST_F(AccessibleMainWindow, PaintingListReportsTheSelectedTitle) {
   EXPECT_TRUE(SelectedTitles().isEmpty()) << "no title is selected at start";
 
-  ClickPainter(5);
+  ClickPainter(*window_, 5);
   const std::int16_t selected = window_->SelectedPosition();
   ASSERT_GE(selected, 0);
   const QString title = ToQString(catalogue::kPaintings[static_cast<std::size_t>(selected)].title);
@@ -175,7 +172,7 @@ TEST_F(AccessibleMainWindow, TextBoxHasAShortNameAndReadsOutItsText) {
   EXPECT_TRUE(text->text(0, text->characterCount())
                   .startsWith(ToQString(kAssignmentStatementLines.front())));
 
-  ClickPainter(15);
+  ClickPainter(*window_, 15);
   EXPECT_TRUE(text->text(0, text->characterCount())
                   .startsWith(QStringLiteral("Избран художник: Франсиско Гоя\nКартини:\n")));
   EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Резултат")) << "a result";
@@ -208,18 +205,25 @@ TEST_F(AccessibleMainWindow, HiddenControlsAreNotAnnounced) {
   }
 }
 
-// One key press and what has the keyboard focus after it.
+// One key press and what follows it: where the keyboard focus is, which painter is chosen and,
+// where the step says, which title the list selects and how the result begins.
 struct KeyStep {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
-  const char* focus;   // "text", "list" or "painter N"
-  int chosen_painter;  // -1: none
+  const char* focus;  // "text", "list" or "painter N"
+  int chosen;         // -1 (kNoPainter): none
+  std::optional<int> selected = std::nullopt;
+  const char* first_line = nullptr;  // the result's first line, before its CR LF
 };
 
+constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
+
+// The keyboard alone, checked after every key both as the widgets have it and as a screen reader
+// is told it.
 class KeyboardOnly : public AccessibleMainWindow {
  protected:
   QString Focused() const {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = FocusedWidget();
     if (focus == window_->Text1(0)) {
       return QStringLiteral("text");
     }
@@ -234,48 +238,100 @@ class KeyboardOnly : public AccessibleMainWindow {
     return QStringLiteral("something else");
   }
 
-  int ChosenPainter() const {
-    for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
-      if (Accessible(window_->Option1(number))->state().checked) {
-        return static_cast<int>(number);
-      }
-    }
-    return -1;
-  }
-
+  // Presses the keys in turn, starting where a new window has the focus: in the text box.
   void Press(const std::vector<KeyStep>& steps) {
     ASSERT_EQ(Focused(), QStringLiteral("text")) << "the text box has the focus at start";
     ASSERT_TRUE(Accessible(window_->Text1(0))->state().focused);
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const KeyStep& step = steps[i];
-      QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
-      EXPECT_EQ(Focused(), QString::fromLatin1(step.focus)) << "after key " << i + 1;
-      EXPECT_TRUE(Accessible(QApplication::focusWidget())->state().focused)
-          << "after key " << i + 1;
-      EXPECT_EQ(ChosenPainter(), step.chosen_painter) << "after key " << i + 1;
+      PressKey(step.key, step.modifiers);
+      const std::string after = "after key " + std::to_string(i + 1) + " (" +
+                                QKeySequence(step.key).toString().toStdString() +
+                                (step.modifiers == kKeypad ? " on the keypad" : "") + ")";
+      EXPECT_EQ(Focused(), QString::fromLatin1(step.focus)) << after;
+      EXPECT_TRUE(Accessible(FocusedWidget())->state().focused) << after;
+      EXPECT_EQ(testing::ChosenPainter(*window_), step.chosen) << after;
+      for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+        EXPECT_EQ(Accessible(window_->Option1(number))->state().checked, number == step.chosen)
+            << after << ", painter " << number << " as a screen reader is told";
+      }
+      if (step.chosen != testing::kNoPainter) {
+        EXPECT_EQ(window_->SelectionState().SelectedPainter, step.chosen) << after;
+      }
+      if (step.selected) {
+        EXPECT_EQ(window_->SelectedPosition(), *step.selected) << after;
+      }
+      if (step.first_line != nullptr) {
+        EXPECT_EQ(window_->OutputText().rfind(std::string(step.first_line) + "\r\n", 0), 0u)
+            << after;
+      }
     }
   }
 };
 
-TEST_F(KeyboardOnly, TabVisitsTheTextBoxThePainterGroupAndTheList) {
+TEST_F(KeyboardOnly, TabAndShiftTabGoRoundTheTextBoxThePainterGroupAndTheList) {
   Press({{Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
          {Qt::Key_Tab, Qt::NoModifier, "list", -1},
          {Qt::Key_Tab, Qt::NoModifier, "text", -1},
          {Qt::Key_Backtab, Qt::ShiftModifier, "list", -1},
          {Qt::Key_Backtab, Qt::ShiftModifier, "painter 0", -1},
          {Qt::Key_Backtab, Qt::ShiftModifier, "text", -1}});
+  // Nothing was chosen on the way.
+  EXPECT_EQ(window_->OutputText(), AssignmentStatement());
 }
 
-TEST_F(KeyboardOnly, ChoosesAPainterAndComesBackToTheChosenOne) {
-  // As in a Windows option group, an arrow chooses the button it moves to.
-  Press({{Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
-         {Qt::Key_Down, Qt::NoModifier, "painter 1", 1},
-         {Qt::Key_Down, Qt::NoModifier, "painter 2", 2},
-         {Qt::Key_Space, Qt::NoModifier, "painter 2", 2},
-         {Qt::Key_Down, Qt::NoModifier, "painter 3", 3},
-         {Qt::Key_Tab, Qt::NoModifier, "list", 3},
-         {Qt::Key_Tab, Qt::NoModifier, "text", 3},
-         {Qt::Key_Tab, Qt::NoModifier, "painter 3", 3}});
+// As in a Windows option group, Space chooses the button with the focus and an arrow chooses the
+// button it moves to; all four arrows, and the keypad's with Num Lock off, move round the group
+// and wrap at both ends. Tab enters the group, and Shift+Tab comes back to it, at the chosen
+// painter. Each run starts in a new window.
+TEST_F(KeyboardOnly, SpaceAndTheArrowsChooseAroundThePainterGroup) {
+  const std::vector<std::vector<KeyStep>> runs = {
+      {
+          {Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
+          {Qt::Key_Space, Qt::NoModifier, "painter 0", 0, 56, "Избран художник: Албрехт Дюрер"},
+          {Qt::Key_Down, Qt::NoModifier, "painter 1", 1, 66},
+          {Qt::Key_Up, Qt::NoModifier, "painter 0", 0, 56},
+          {Qt::Key_Tab, Qt::NoModifier, "list", 0, 56},
+          {Qt::Key_Backtab, Qt::ShiftModifier, "painter 0", 0, 56},
+          {Qt::Key_Down, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_Right, Qt::NoModifier, "painter 2", 2},
+          {Qt::Key_Left, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_Up, Qt::NoModifier, "painter 0", 0},
+          {Qt::Key_Up, Qt::NoModifier, "painter 15", 15},
+          {Qt::Key_Down, Qt::NoModifier, "painter 0", 0},
+          {Qt::Key_Left, Qt::NoModifier, "painter 15", 15},
+          {Qt::Key_Right, Qt::NoModifier, "painter 0", 0},
+          {Qt::Key_Right, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_End, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_Down, kKeypad, "painter 2", 2},
+          {Qt::Key_Right, kKeypad, "painter 3", 3},
+          {Qt::Key_Left, kKeypad, "painter 2", 2},
+          {Qt::Key_Up, kKeypad, "painter 1", 1},
+          {Qt::Key_Up, kKeypad, "painter 0", 0},
+          {Qt::Key_Up, kKeypad, "painter 15", 15},
+          {Qt::Key_Down, kKeypad, "painter 0", 0},
+          {Qt::Key_Left, kKeypad, "painter 15", 15},
+          {Qt::Key_Right, kKeypad, "painter 0", 0},
+      },
+      {
+          // An arrow before any choice, from the button Tab entered the group at.
+          {Qt::Key_Tab, Qt::NoModifier, "painter 0", -1},
+          {Qt::Key_Down, Qt::NoModifier, "painter 1", 1},
+          {Qt::Key_Down, Qt::NoModifier, "painter 2", 2},
+          {Qt::Key_Space, Qt::NoModifier, "painter 2", 2},
+          {Qt::Key_Down, Qt::NoModifier, "painter 3", 3},
+          {Qt::Key_Tab, Qt::NoModifier, "list", 3},
+          {Qt::Key_Tab, Qt::NoModifier, "text", 3},
+          {Qt::Key_Tab, Qt::NoModifier, "painter 3", 3},
+      },
+  };
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Press(runs[run]);
+    EXPECT_FALSE(window_->List1(1)->isVisible());
+    EXPECT_FALSE(window_->Text1(1)->isVisible());
+  }
 }
 
 TEST_F(KeyboardOnly, ChoosesAPaintingInTheList) {
@@ -286,4 +342,4 @@ TEST_F(KeyboardOnly, ChoosesAPaintingInTheList) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

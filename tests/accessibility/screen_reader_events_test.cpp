@@ -33,7 +33,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
 
 struct Received {
@@ -75,8 +75,7 @@ class ScreenReaderEvents : public ::testing::Test {
     // As when a screen reader is running: the toolkit sends its events only then.
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     window_ = std::make_unique<MainWindow>();
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(testing::ShowActive(*window_));
     QTest::qWait(static_cast<int>(2 * Announcer::kDelay.count()));
     received_.clear();
   }
@@ -243,4 +242,4 @@ TEST_F(ScreenReaderEvents, TheTextBoxIsRenamedOnceAtTheFirstChoice) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -17,23 +17,21 @@
 
 #include "catalogue/catalogue.h"
 #include "tests/accessibility/spoken_results.h"
+#include "tests/window/window_driver.h"
 #include "window/qt/accessibility/announcer.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 #include "window/result_announcement.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QAccessibleInterface* Accessible(QObject* object) {
-  return QAccessible::queryAccessibleInterface(object);
-}
-
 using spoken::PositionOf;
+using testing::Accessible;
+using testing::ClickPainter;
+using testing::ClickTitle;
+using testing::PressKey;
+using testing::ToQString;
 
 TEST(ResultAnnouncement, ReadsTheResultAsOneSentence) {
   struct Case {
@@ -85,25 +83,11 @@ class ScreenReaderView : public ::testing::Test {
  public:
   void SetUp() override {
     window_ = std::make_unique<MainWindow>();
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(testing::ShowActive(*window_));
   }
 
   QListWidget* List() const { return window_->List1(0); }
   QAccessibleInterface* Item(int position) const { return Accessible(List())->child(position); }
-
-  void ClickPainter(std::size_t number) {
-    QRadioButton* button = window_->Option1(static_cast<int>(number));
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-  }
-
-  void ClickTitle(std::string_view title) {
-    const QModelIndex index = List()->model()->index(PositionOf(title), 0);
-    List()->scrollTo(index);
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(index).center());
-  }
-
-  void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
   // The window's notification: exactly one child of the window has that role.
   QAccessibleInterface* Notification() const {
@@ -147,7 +131,7 @@ class ScreenReaderView : public ::testing::Test {
 };
 
 TEST_F(ScreenReaderView, ATitleSelectedByThePainterChoiceIsSelectedButNotFocused) {
-  ClickPainter(15);
+  ClickPainter(*window_, 15);
   const int selected = window_->SelectedPosition();
   ASSERT_EQ(selected, PositionOf("Семейството на Карлос IV"));
   ASSERT_EQ(QApplication::focusWidget(), window_->Option1(15));
@@ -162,13 +146,13 @@ TEST_F(ScreenReaderView, ATitleSelectedByThePainterChoiceIsSelectedButNotFocused
 }
 
 TEST_F(ScreenReaderView, EnteringTheListFocusesTheSelectedTitle) {
-  ClickPainter(15);
-  Press(Qt::Key_Tab);
+  ClickPainter(*window_, 15);
+  PressKey(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), List());
   const int selected = PositionOf("Семейството на Карлос IV");
   EXPECT_TRUE(Item(selected)->state().focused);
   EXPECT_EQ(Accessible(List())->focusChild(), Item(selected));
-  Press(Qt::Key_Down);
+  PressKey(Qt::Key_Down);
   EXPECT_FALSE(Item(selected)->state().focused);
   EXPECT_TRUE(Item(selected + 1)->state().focused);
 }
@@ -271,45 +255,45 @@ TEST_F(ScreenReaderView, NoAnnouncementBeforeTheFirstChoice) {
 TEST_F(ScreenReaderView, EveryChoiceIsAnnouncedAndTheFocusStays) {
   struct Step {
     const char* what;
-    std::function<void(ScreenReaderView&)> act;
+    std::function<void(MainWindow&)> act;
     QString spoken;
     std::function<QWidget*(const MainWindow&)> focus;
   };
   const Step steps[] = {
-      {"click on Goya", [](ScreenReaderView& t) { t.ClickPainter(15); }, spoken::kGoya,
+      {"click on Goya", [](MainWindow& w) { ClickPainter(w, 15); }, spoken::kGoya,
        [](const MainWindow& w) -> QWidget* { return w.Option1(15); }},
-      {"click on Мона Лиза", [](ScreenReaderView& t) { t.ClickTitle("Мона Лиза"); },
+      {"click on Мона Лиза", [](MainWindow& w) { ClickTitle(w, PositionOf("Мона Лиза")); },
        spoken::kLeonardo, [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
-      {"Home in the list", [](ScreenReaderView& t) { t.Press(Qt::Key_Home); }, spoken::kDurer,
+      {"Home in the list", [](MainWindow&) { PressKey(Qt::Key_Home); }, spoken::kDurer,
        [](const MainWindow& w) -> QWidget* { return w.List1(0); }},
       {"Shift+Tab and Down to Lautrec, then Up to Dürer",
-       [](ScreenReaderView& t) {
-         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-         t.Press(Qt::Key_Down);
-         t.Press(Qt::Key_Up);
+       [](MainWindow&) {
+         PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+         PressKey(Qt::Key_Down);
+         PressKey(Qt::Key_Up);
        },
        spoken::kDurer, [](const MainWindow& w) -> QWidget* { return w.Option1(0); }},
   };
   for (const Step& step : steps) {
-    step.act(*this);
+    step.act(*window_);
     EXPECT_EQ(Announced(step.spoken), step.spoken) << step.what;
     EXPECT_EQ(QApplication::focusWidget(), step.focus(*window_)) << step.what;
   }
 }
 
 TEST_F(ScreenReaderView, ANewerChoiceReplacesAnOlderOneNotYetSpoken) {
-  ClickPainter(15);
+  ClickPainter(*window_, 15);
   // The result waits a moment, for the screen reader to read the button first (the click and its
   // reactions take a few milliseconds, the wait is 150).
   EXPECT_EQ(Showing(), QString()) << "announced at once";
-  ClickTitle("Мона Лиза");
+  ClickTitle(*window_, PositionOf("Мона Лиза"));
   QStringList seen;
   EXPECT_EQ(Announced(spoken::kLeonardo, &seen), spoken::kLeonardo);
   EXPECT_EQ(seen, QStringList{}) << "Goya's result came out before Leonardo's";
 }
 
 TEST_F(ScreenReaderView, TheAnnouncerTakesNoRoomOnTheScreen) {
-  ClickPainter(15);
+  ClickPainter(*window_, 15);
   ASSERT_EQ(Announced(spoken::kGoya), spoken::kGoya);
   auto* announcer = window_->findChild<Announcer*>();
   ASSERT_NE(announcer, nullptr);
@@ -318,4 +302,4 @@ TEST_F(ScreenReaderView, TheAnnouncerTakesNoRoomOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -8,7 +8,7 @@
 
 #include "catalogue/catalogue.h"
 
-namespace kartini::window::spoken {
+namespace kartini::window::qt::spoken {
 
 inline int PositionOf(std::string_view title) {
   for (std::size_t position = 0; position < catalogue::kPaintings.size(); ++position) {
@@ -37,4 +37,4 @@ inline const QString kDurer = QStringLiteral(
     "Избран художник: Албрехт Дюрер. Картини: Апокалипсис, Меланхолия, "
     "Рицарят, дяволът и смъртта, Свети Йероним.");
 
-}  // namespace kartini::window::spoken
+}  // namespace kartini::window::qt::spoken

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kPainters = static_cast<int>(kartini::catalogue::kPainterCount);
 
-using kartini::window::MainWindow;
+using kartini::window::qt::MainWindow;
 
 const QColor kWindowColour(192, 192, 255);
 const QColor kLabelColour(255, 192, 128);

@@ -65,7 +65,7 @@ std::string ExpectedResult(int painter) {
   return text;
 }
 
-std::string FindInconsistency(const window::MainWindow& window) {
+std::string FindInconsistency(const window::qt::MainWindow& window) {
   if (window.List1(1)->isVisible() || window.Text1(1)->isVisible()) {
     return "a hidden control is visible";
   }

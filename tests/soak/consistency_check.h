@@ -6,14 +6,14 @@
 
 #include <string>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 class MainWindow;
 }
 
 namespace kartini::soak {
 
 // Empty when the window is consistent; otherwise what is wrong, in a line.
-std::string FindInconsistency(const window::MainWindow& window);
+std::string FindInconsistency(const window::qt::MainWindow& window);
 
 // The text box content for a painter, CR LF line ends, as the catalogue says it must be.
 std::string ExpectedResult(int painter);

@@ -76,7 +76,7 @@ std::string Position(QPoint at) {
 
 }  // namespace
 
-RandomInput::RandomInput(window::MainWindow& window, std::uint64_t seed)
+RandomInput::RandomInput(window::qt::MainWindow& window, std::uint64_t seed)
     : window_(window), random_(seed) {}
 
 QPoint RandomInput::AnyPoint() {

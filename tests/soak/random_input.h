@@ -11,7 +11,7 @@
 class QPoint;
 class QWidget;
 
-namespace kartini::window {
+namespace kartini::window::qt {
 class MainWindow;
 }
 
@@ -19,7 +19,7 @@ namespace kartini::soak {
 
 class RandomInput {
  public:
-  RandomInput(window::MainWindow& window, std::uint64_t seed);
+  RandomInput(window::qt::MainWindow& window, std::uint64_t seed);
 
   // Delivers one event and lets the window handle it; returns what it was, for a failure report.
   std::string Next();
@@ -33,7 +33,7 @@ class RandomInput {
   std::string Letter();
   std::string PasteIntoTextBox();
 
-  window::MainWindow& window_;
+  window::qt::MainWindow& window_;
   std::mt19937_64 random_;
 };
 

@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
 
   kartini::soak::PrepareToolkit();
   QApplication application(argc, argv);
-  kartini::window::MainWindow window;
+  kartini::window::qt::MainWindow window;
   if (!kartini::soak::ShowForInput(window)) {
     std::fprintf(stderr, "kartini_soak: the window never became active\n");
     return 1;

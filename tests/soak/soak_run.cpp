@@ -1,10 +1,10 @@
 #include "tests/soak/soak_run.h"
 
 #include <QApplication>
-#include <QTest>
 
 #include "tests/soak/consistency_check.h"
 #include "tests/soak/random_input.h"
+#include "tests/window/window_driver.h"
 #include "window/qt/application_setup.h"
 #include "window/qt/main_window.h"
 
@@ -12,20 +12,18 @@ namespace kartini::soak {
 
 void PrepareToolkit() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  window::PrepareApplication();
+  window::qt::PrepareApplication();
 }
 
-bool ShowForInput(window::MainWindow& window) {
+bool ShowForInput(window::qt::MainWindow& window) {
   // Type-ahead in the list joins letters typed within an interval of wall-clock time; a
   // negative interval makes every letter a search of its own, so that a seed replays exactly
   // however fast the machine runs it.
   QApplication::setKeyboardInputInterval(-1);
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
+  return window::qt::testing::ShowActive(window);
 }
 
-std::optional<SoakFailure> RunSoak(window::MainWindow& window, std::uint64_t seed, long events,
+std::optional<SoakFailure> RunSoak(window::qt::MainWindow& window, std::uint64_t seed, long events,
                                    const std::function<void(long done)>& after_each) {
   if (std::string problem = FindInconsistency(window); !problem.empty()) {
     return SoakFailure{seed, 0, "none (start)", problem};

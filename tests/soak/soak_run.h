@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 class MainWindow;
 }
 
@@ -26,10 +26,10 @@ void PrepareToolkit();
 
 // Shows and activates the window, so that keys go where a user's would; false if the platform
 // never made it the active window.
-[[nodiscard]] bool ShowForInput(window::MainWindow& window);
+[[nodiscard]] bool ShowForInput(window::qt::MainWindow& window);
 
 // Runs `events` random events, stopping at the first that leaves the window inconsistent.
-std::optional<SoakFailure> RunSoak(window::MainWindow& window, std::uint64_t seed, long events,
+std::optional<SoakFailure> RunSoak(window::qt::MainWindow& window, std::uint64_t seed, long events,
                                    const std::function<void(long done)>& after_each = {});
 
 // "seed S, event N (what): problem", enough to replay the run.

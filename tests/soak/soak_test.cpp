@@ -19,7 +19,7 @@
 
 namespace {
 
-using kartini::window::MainWindow;
+using kartini::window::qt::MainWindow;
 
 // Random events per seed. A build whose tests run under an emulator, dozens of times slower than
 // the machine itself, sets fewer (tests/soak/CMakeLists.txt).

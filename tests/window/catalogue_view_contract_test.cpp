@@ -1,67 +1,48 @@
 // The rules every main window keeps, run against the Qt window on the offscreen platform.
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QTest>
 #include <memory>
 #include <optional>
 
 #include "tests/support/main_window_promises.h"
 #include "tests/window/window_driver.h"
-#include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
 namespace kartini::testing {
 namespace {
 
-using window::MainWindow;
+using window::qt::MainWindow;
+namespace driver = window::qt::testing;
+
+static_assert(driver::kNoPainter == kNoPainter && driver::kSeveralPainters == kSeveralPainters,
+              "the driver reports the marked button as the rules read it");
 
 class QtWindowAdapter {
  public:
   QtWindowAdapter() : window_(std::make_unique<MainWindow>()) {
-    window_->show();
-    // Deprecated from Qt 6.5 (Debian 13) for QWidget::activateWindow(), which activates the
-    // window only once the platform answers; the tests need it active at once.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(window_.get());
-    QT_WARNING_POP
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    EXPECT_TRUE(driver::ShowActive(*window_));
   }
 
   browser::CatalogueView& View() { return *window_; }
   const browser::SelectionState& State() const { return window_->SelectionState(); }
 
-  int ChosenPainter() const {
-    int chosen = kNoPainter;
-    for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
-      if (window_->Option1(number)->isChecked()) {
-        chosen = chosen == kNoPainter ? number : kSeveralPainters;
-      }
-    }
-    return chosen;
-  }
+  int ChosenPainter() const { return driver::ChosenPainter(*window_); }
 
-  bool TitleInView(int position) const {
-    const window::ListBox* list = window_->List1(0);
-    // Whole in the list's height; items are as wide as the list, scroll bar or not.
-    const QRect item = list->visualItemRect(list->item(position));
-    return item.isValid() && item.top() >= 0 && item.bottom() < list->viewport()->height();
-  }
+  bool TitleInView(int position) const { return driver::TitleInView(*window_, position); }
 
   void DeliverPendingEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
   }
 
-  void UserClicksPainter(int number) { window::testing::ClickPainter(*window_, number); }
-  void UserClicksTitle(int position) { window::testing::ClickTitle(*window_, position); }
+  void UserClicksPainter(int number) { driver::ClickPainter(*window_, number); }
+  void UserClicksTitle(int position) { driver::ClickTitle(*window_, position); }
 
   bool OutputHasVerticalScrollBar() const {
     return window_->Text1(0)->verticalScrollBar()->isVisible();

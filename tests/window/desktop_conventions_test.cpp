@@ -1,6 +1,7 @@
-// What a user of a classic desktop expects of the window beyond the selection logic: arrows that
-// move around the painter group as on Windows, long titles readable in a tooltip, the toolkit's
-// own words in Bulgarian, and a locked text box that no input method can write into.
+// What a user of a classic desktop expects of the window beyond the selection logic: long titles
+// readable in a tooltip, the toolkit's own words in Bulgarian, and a locked text box that no input
+// method can write into. The arrows that move round the painter group as on Windows are among the
+// keyboard-only tests (tests/accessibility/main_window_accessibility_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,52 +9,25 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
-#include <QKeySequence>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
-#include <vector>
 
-#include "catalogue/catalogue.h"
 #include "tests/window/window_driver.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 namespace {
-
-constexpr int kPainters = static_cast<int>(kartini::catalogue::kPainterCount);
-
-using testing::FocusedWidget;
-using testing::PressKey;
 
 class DesktopConventionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<MainWindow>();
-    window->show();
-    // Deprecated from Qt 6.5 (Debian 13) for QWidget::activateWindow(), which activates the
-    // window only once the platform answers; the tests need it active at once.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(window.get());
-    QT_WARNING_POP
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  int Chosen() const { return testing::ChosenPainter(*window); }
-
-  int Focused() const {
-    for (int k = 0; k < kPainters; ++k) {
-      if (FocusedWidget() == window->Option1(k)) {
-        return k;
-      }
-    }
-    return -1;
+    ASSERT_TRUE(testing::ShowActive(*window));
   }
 
   // The tooltip the list shows when the pointer rests on title `position`, or "" for none.
@@ -69,50 +43,6 @@ class DesktopConventionsTest : public ::testing::Test {
 
   std::unique_ptr<MainWindow> window;
 };
-
-// All four arrows move the choice, and the group wraps around at both ends, as an option group
-// does on Windows.
-TEST_F(DesktopConventionsTest, AllFourArrowsMoveTheChoiceAroundThePainterGroup) {
-  PressKey(Qt::Key_Tab);
-  ASSERT_EQ(Focused(), 0);
-  ASSERT_EQ(Chosen(), -1);
-  struct Step {
-    Qt::Key key;
-    int chosen;
-    // The keypad's arrows, with Num Lock off, come as the same keys from the keypad.
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-  };
-  constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
-  const std::vector<Step> steps = {
-      {Qt::Key_Down, 1},
-      {Qt::Key_Right, 2},
-      {Qt::Key_Left, 1},
-      {Qt::Key_Up, 0},
-      {Qt::Key_Up, 15},
-      {Qt::Key_Down, 0},
-      {Qt::Key_Left, 15},
-      {Qt::Key_Right, 0},
-      {Qt::Key_Right, 1},
-      {Qt::Key_End, 1},
-      {Qt::Key_Down, 2, kKeypad},
-      {Qt::Key_Right, 3, kKeypad},
-      {Qt::Key_Left, 2, kKeypad},
-      {Qt::Key_Up, 1, kKeypad},
-      {Qt::Key_Up, 0, kKeypad},
-      {Qt::Key_Up, 15, kKeypad},
-      {Qt::Key_Down, 0, kKeypad},
-      {Qt::Key_Left, 15, kKeypad},
-      {Qt::Key_Right, 0, kKeypad},
-  };
-  for (const Step& step : steps) {
-    PressKey(step.key, step.modifiers);
-    const std::string key = QKeySequence(step.key).toString().toStdString() +
-                            std::string(step.modifiers == kKeypad ? " on the keypad" : "");
-    EXPECT_EQ(Chosen(), step.chosen) << "after key " << key;
-    EXPECT_EQ(Focused(), step.chosen) << "after key " << key;
-    EXPECT_EQ(window->SelectionState().SelectedPainter, step.chosen);
-  }
-}
 
 // The titles the list ends with "…" show in full when the pointer rests on them; the others,
 // which show in full already, bring no tooltip. Which ones are too long is decided here from the
@@ -183,4 +113,4 @@ TEST_F(DesktopConventionsTest, NoInputMethodWritesIntoTheTextBox) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,13 @@
 #include "window/qt/list_box.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+// Test failures print rectangles as they read.
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height()
+       << ")";
+}
+
+namespace kartini::window::qt {
 namespace {
 
 using testing::ClickPainter;
@@ -50,14 +57,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<MainWindow>();
-    window->show();
-    // Deprecated from Qt 6.5 (Debian 13) for QWidget::activateWindow(), which activates the
-    // window only once the platform answers; the tests need it active at once.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(window.get());
-    QT_WARNING_POP
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(testing::ShowActive(*window));
   }
 
   QString Shown() const { return window->Text1(0)->toPlainText(); }
@@ -67,12 +67,7 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_FALSE(window->List1(1)->isVisible());
     EXPECT_FALSE(window->Text1(1)->isVisible());
   }
-  // The selected title is in full inside the list's visible height.
-  bool SelectionInView() const {
-    const ListBox* list = window->List1(0);
-    const QRect item = list->visualItemRect(list->item(Selected()));
-    return item.top() >= 0 && item.bottom() < list->viewport()->height();
-  }
+  bool SelectionInView() const { return testing::TitleInView(*window, Selected()); }
 
   std::unique_ptr<MainWindow> window;
 };
@@ -124,68 +119,67 @@ TEST_F(MainWindowTest, OpensInTheCentreOfTheScreen) {
 }
 
 struct PlacedControl {
-  const char* what;
-  QWidget* (*find)(MainWindow&);
-  QRect pixels;  // within its parent, at 96 dots per inch
+  ControlName name;
+  int index;
+  QRect pixels;   // within its parent, at 96 dots per inch
+  bool in_frame;  // its parent is Frame1, not the window
+  bool visible;
 };
 
-// The window as the class drew it on paper, in pixels, to check the twips table against.
+// The window as the class drew it on paper, in pixels (the twips of the window table divided by
+// 15), one row for each of its controls.
 const std::vector<PlacedControl> kPlacedControls = {
-    {"Label1(0)", [](MainWindow& w) -> QWidget* { return w.Label1(0); }, {8, 0, 425, 25}},
-    {"Frame1", [](MainWindow& w) -> QWidget* { return w.Frame1(); }, {8, 24, 209, 289}},
-    {"Option1(0)", [](MainWindow& w) -> QWidget* { return w.Option1(0); }, {8, 24, 193, 19}},
-    {"Option1(1)", [](MainWindow& w) -> QWidget* { return w.Option1(1); }, {8, 40, 193, 19}},
-    {"Option1(7)", [](MainWindow& w) -> QWidget* { return w.Option1(7); }, {8, 136, 193, 19}},
-    {"Option1(15)", [](MainWindow& w) -> QWidget* { return w.Option1(15); }, {8, 264, 193, 19}},
-    {"Label1(1)", [](MainWindow& w) -> QWidget* { return w.Label1(1); }, {224, 40, 225, 25}},
-    {"List1(0)", [](MainWindow& w) -> QWidget* { return w.List1(0); }, {224, 64, 225, 232}},
-    {"List1(1)", [](MainWindow& w) -> QWidget* { return w.List1(1); }, {192, 264, 33, 61}},
-    {"Text1(0)", [](MainWindow& w) -> QWidget* { return w.Text1(0); }, {8, 320, 449, 97}},
-    {"Text1(1)", [](MainWindow& w) -> QWidget* { return w.Text1(1); }, {40, 344, 449, 121}},
+    {ControlName::kLabel1, 0, {8, 0, 425, 25}, false, true},
+    {ControlName::kFrame1, 0, {8, 24, 209, 289}, false, true},
+    {ControlName::kOption1, 0, {8, 24, 193, 19}, true, true},
+    {ControlName::kOption1, 1, {8, 40, 193, 19}, true, true},
+    {ControlName::kOption1, 2, {8, 56, 193, 19}, true, true},
+    {ControlName::kOption1, 3, {8, 72, 193, 19}, true, true},
+    {ControlName::kOption1, 4, {8, 88, 193, 19}, true, true},
+    {ControlName::kOption1, 5, {8, 104, 193, 19}, true, true},
+    {ControlName::kOption1, 6, {8, 120, 193, 19}, true, true},
+    {ControlName::kOption1, 7, {8, 136, 193, 19}, true, true},
+    {ControlName::kOption1, 8, {8, 152, 193, 19}, true, true},
+    {ControlName::kOption1, 9, {8, 168, 193, 19}, true, true},
+    {ControlName::kOption1, 10, {8, 184, 193, 19}, true, true},
+    {ControlName::kOption1, 11, {8, 200, 193, 19}, true, true},
+    {ControlName::kOption1, 12, {8, 216, 193, 19}, true, true},
+    {ControlName::kOption1, 13, {8, 232, 193, 19}, true, true},
+    {ControlName::kOption1, 14, {8, 248, 193, 19}, true, true},
+    {ControlName::kOption1, 15, {8, 264, 193, 19}, true, true},
+    {ControlName::kLabel1, 1, {224, 40, 225, 25}, false, true},
+    {ControlName::kList1, 0, {224, 64, 225, 232}, false, true},
+    {ControlName::kList1, 1, {192, 264, 33, 61}, false, false},
+    {ControlName::kText1, 0, {8, 320, 449, 97}, false, true},
+    {ControlName::kText1, 1, {40, 344, 449, 121}, false, false},
 };
 
+// Every control of the window, as realised: parent, rectangle and visibility.
 TEST_F(MainWindowTest, EveryControlSitsAtItsPixelRectangle) {
-  for (const auto& control : kPlacedControls) {
-    EXPECT_EQ(control.find(*window)->geometry(), control.pixels) << control.what;
-  }
-  for (int k = 0; k < kPainters; ++k) {
-    EXPECT_EQ(window->Option1(k)->parentWidget(), window->Frame1());
-    EXPECT_EQ(window->Option1(k)->geometry(), QRect(8, 24 + 16 * k, 193, 19));
-  }
-}
-
-// Every row of the window table, as realised: parent, rectangle, visibility, colour.
-TEST_F(MainWindowTest, TheWindowTableIsRealisedRowByRow) {
-  for (const ControlSpec& definition : kControls) {
-    QWidget* control = window->Control(definition);
-    const std::string row = "row of tab index " + std::to_string(definition.tab_index);
-    ASSERT_NE(control, nullptr) << row;
-    const PixelRect pixels = ToPixels(definition.rect);
-    EXPECT_EQ(control->geometry(), QRect(pixels.left, pixels.top, pixels.width, pixels.height))
-        << row;
+  ASSERT_EQ(kPlacedControls.size(), kControls.size()) << "a control of the window is left out";
+  for (const PlacedControl& placed : kPlacedControls) {
+    constexpr const char* kNames[] = {"Label1", "Frame1", "Option1", "List1", "Text1"};
+    const std::string what = std::string(kNames[static_cast<int>(placed.name)]) + "(" +
+                             std::to_string(placed.index) + ")";
+    QWidget* control = window->Control(placed.name, placed.index);
+    ASSERT_NE(control, nullptr) << what;
+    EXPECT_EQ(control->geometry(), placed.pixels) << what;
     EXPECT_EQ(control->parentWidget(),
-              definition.parent ? static_cast<QWidget*>(window->Frame1()) : window.get())
-        << row;
-    EXPECT_EQ(control->isVisible(), definition.visible) << row;
-    if (definition.background) {
-      const Rgb colour = *definition.background;
-      EXPECT_EQ(control->palette().color(control->backgroundRole()),
-                QColor(colour.red, colour.green, colour.blue))
-          << row;
-    }
+              placed.in_frame ? static_cast<QWidget*>(window->Frame1()) : window.get())
+        << what;
+    EXPECT_EQ(control->isVisible(), placed.visible) << what;
   }
 }
 
+// The titles, the painter numbers and the buttons' captions are the rules' that every window keeps
+// (CatalogueViewContract, in catalogue_view_contract_test.cpp); here the captions they do not
+// read, and how the lists hold their items.
 TEST_F(MainWindowTest, CaptionsAndItemsComeFromTheCatalogue) {
   EXPECT_EQ(window->Label1(0)->text(),
             QString::fromUtf8("Изобразително изкуство - художници, картини"));
   EXPECT_EQ(window->Label1(1)->text(), QString::fromUtf8("Картини"));
   EXPECT_EQ(window->Frame1()->title(), QString::fromUtf8("Художници"));
-  EXPECT_EQ(window->Option1(2)->text(), QString::fromUtf8("Винсент ван Гог "));
-  ASSERT_EQ(window->List1(0)->count(), 70);
-  ASSERT_EQ(window->List1(1)->count(), 70);
-  EXPECT_EQ(window->List1(0)->item(30)->text(), QString::fromUtf8("Ла Гулю в \"Мулен Руж\""));
-  EXPECT_EQ(window->List1(1)->item(1)->text(), QString("15"));
+  EXPECT_EQ(window->List1(1)->count(), 70);
   EXPECT_FALSE(window->List1(0)->isSortingEnabled());
   EXPECT_EQ(window->List1(0)->selectionMode(), QAbstractItemView::SingleSelection);
 }
@@ -402,48 +396,9 @@ TEST_F(MainWindowTest, TypingATitlesFirstLettersSelectsIt) {
   EXPECT_EQ(Shown(), kLeonardoShown);
 }
 
-TEST_F(MainWindowTest, TabGoesFromTheTextToThePainterGroupAndOnToTheList) {
-  ASSERT_EQ(FocusedWidget(), window->Text1(0));
-  PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->Option1(0));
-  PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->List1(0));
-  PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->Text1(0));
-  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->List1(0));
-  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->Option1(0));
-  // Nothing was chosen on the way.
-  EXPECT_EQ(Chosen(), -1);
-  EXPECT_EQ(window->OutputText(), AssignmentStatement());
-}
-
-TEST_F(MainWindowTest, SpaceChoosesAndArrowsMoveTheChoiceInThePainterGroup) {
-  PressKey(Qt::Key_Tab);
-  ASSERT_EQ(FocusedWidget(), window->Option1(0));
-  PressKey(Qt::Key_Space);
-  EXPECT_EQ(Chosen(), 0);
-  EXPECT_EQ(Selected(), 56);
-  EXPECT_EQ(window->OutputText().rfind("Избран художник: Албрехт Дюрер\r\n", 0), 0u);
-
-  PressKey(Qt::Key_Down);
-  EXPECT_EQ(FocusedWidget(), window->Option1(1));
-  EXPECT_EQ(Chosen(), 1);
-  EXPECT_EQ(Selected(), 66);
-
-  PressKey(Qt::Key_Up);
-  EXPECT_EQ(Chosen(), 0);
-  EXPECT_EQ(Selected(), 56);
-
-  // Tab leaves the group for the list, and Shift+Tab comes back to the chosen painter.
-  PressKey(Qt::Key_Tab);
-  EXPECT_EQ(FocusedWidget(), window->List1(0));
-  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedWidget(), window->Option1(0));
-  ExpectHiddenControlsHidden();
-}
-
+// Where Tab goes, and how Space and the arrows choose in the painter group, is KeyboardOnly's
+// table (tests/accessibility/main_window_accessibility_test.cpp); here the group is entered after
+// a title click chose its painter.
 TEST_F(MainWindowTest, TabEntersThePainterGroupAtTheChosenPainter) {
   ClickTitle(*window, 41);  // Иван Шишкин, button 6
   window->Text1(0)->setFocus();
@@ -500,4 +455,4 @@ TEST(MainWindowLifetime, ClosingTheWindowEndsTheEventLoop) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -1,5 +1,6 @@
 #include "tests/window/window_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QRadioButton>
@@ -9,7 +10,18 @@
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
-namespace kartini::window::testing {
+namespace kartini::window::qt::testing {
+
+bool ShowActive(QWidget& window) {
+  window.show();
+  // Deprecated from Qt 6.5 (Debian 13) for QWidget::activateWindow(), which activates the window
+  // only once the platform answers; the tests need it active at once.
+  QT_WARNING_PUSH
+  QT_WARNING_DISABLE_DEPRECATED
+  QApplication::setActiveWindow(&window);
+  QT_WARNING_POP
+  return QTest::qWaitForWindowActive(&window);
+}
 
 void ClickPainter(MainWindow& window, int number) {
   QRadioButton* button = window.Option1(number);
@@ -24,19 +36,6 @@ void ClickTitle(MainWindow& window, int position) {
                     list->visualItemRect(item).center());
 }
 
-QWidget* FocusedWidget() {
-  return QApplication::focusWidget();
-}
-
-int ChosenPainter(const MainWindow& window) {
-  for (int k = 0; k < static_cast<int>(catalogue::kPainterCount); ++k) {
-    if (window.Option1(k)->isChecked()) {
-      return k;
-    }
-  }
-  return -1;
-}
-
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(FocusedWidget(), key, modifiers);
 }
@@ -48,4 +47,33 @@ void TypeText(const QString& text) {
   }
 }
 
-}  // namespace kartini::window::testing
+QWidget* FocusedWidget() {
+  return QApplication::focusWidget();
+}
+
+bool TitleInView(const MainWindow& window, int position) {
+  const ListBox* list = window.List1(0);
+  // Whole in the list's height; items are as wide as the list, scroll bar or not.
+  const QRect item = list->visualItemRect(list->item(position));
+  return item.isValid() && item.top() >= 0 && item.bottom() < list->viewport()->height();
+}
+
+int ChosenPainter(const MainWindow& window) {
+  int chosen = kNoPainter;
+  for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+    if (window.Option1(number)->isChecked()) {
+      chosen = chosen == kNoPainter ? number : kSeveralPainters;
+    }
+  }
+  return chosen;
+}
+
+QAccessibleInterface* Accessible(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace kartini::window::qt::testing

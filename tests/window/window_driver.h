@@ -1,18 +1,29 @@
-// What a user does to the main window, as real mouse and key events.
+// The Qt window's tests' one way to drive the main window and read it back: what a user does to
+// it, as real mouse and key events, and what a test sees of it. Shared by the window and
+// accessibility tests, the soak and the click benchmark (the static library
+// kartini_qt_window_driver).
 #pragma once
 
 #include <QString>
 #include <Qt>
+#include <string_view>
 
+class QAccessibleInterface;
+class QObject;
 class QWidget;
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class MainWindow;
 
 namespace testing {
 
-// A left click on painter button `number`, on its round mark.
+// Shows the window and makes it the active one at once, so that keys go where a user's would;
+// false if the platform never reported it active.
+[[nodiscard]] bool ShowActive(QWidget& window);
+
+// A left click on painter button `number`, on its round mark, which takes a click whatever the
+// caption's length.
 void ClickPainter(MainWindow& window, int number);
 // Scrolls title `position` into view, as a user would, then clicks it.
 void ClickTitle(MainWindow& window, int position);
@@ -20,9 +31,22 @@ void ClickTitle(MainWindow& window, int position);
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Characters typed where the keyboard focus is, e.g. Cyrillic letters.
 void TypeText(const QString& text);
+
 QWidget* FocusedWidget();
-// The painter whose button is marked, or -1 while none is.
+// The title at `position` shows whole in the painting list's visible height.
+bool TitleInView(const MainWindow& window, int position);
+
+// What ChosenPainter says when no button, or more than one, shows the mark; the same values as
+// the rules every main window keeps (tests/support/catalogue_view_contract.h).
+inline constexpr int kNoPainter = -1;
+inline constexpr int kSeveralPainters = -2;
+// The painter whose button shows the mark, kNoPainter or kSeveralPainters.
 int ChosenPainter(const MainWindow& window);
 
+// What a screen reader asks the toolkit about the object.
+QAccessibleInterface* Accessible(QObject* object);
+
+QString ToQString(std::string_view text);
+
 }  // namespace testing
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

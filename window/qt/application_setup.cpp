@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "window/qt/accessibility/accessibility_factory.h"
+#include "window/qt/accessibility/accessible_interface_factory.h"
 #include "window/qt/toolkit_translation.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 void PrepareApplication() {
   QApplication::setApplicationName(QStringLiteral("kartini"));
@@ -20,9 +20,9 @@ void PrepareApplication() {
   // The classic desktop look: colours painted flat over each control's whole rectangle, and the
   // frame's caption standing on its border line.
   QApplication::setStyle(QStringLiteral("Windows"));
-  QAccessible::installFactory(AccessibleControl);
+  QAccessible::installFactory(AccessibleInterfaceForWindowControl);
   // Once the application exists: the toolkit's own words in the program's language.
   qAddPreRoutine(LoadToolkitTranslation);
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

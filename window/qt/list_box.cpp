@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 namespace {
 
@@ -254,4 +254,4 @@ void ListBox::ReportCurrentItemFocused() {
   }
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -22,7 +22,7 @@
 
 #include <QListWidget>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class ListBox : public QListWidget {
   Q_OBJECT
@@ -61,4 +61,4 @@ class ListBox : public QListWidget {
   bool setting_colours_ = false;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

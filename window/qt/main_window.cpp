@@ -26,7 +26,7 @@
 #include "window/result_announcement.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 namespace {
 
@@ -368,4 +368,4 @@ void MainWindow::SetOutputText(const std::string& text) {
   Text1(0)->setPlainText(ForDisplay(text));
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

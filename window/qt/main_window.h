@@ -21,7 +21,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class Announcer;
 class ListBox;
@@ -96,4 +96,4 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   browser::PaintingBrowser browser_{*this};
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

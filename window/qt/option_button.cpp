@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QList>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 namespace {
 
@@ -51,4 +51,4 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -8,7 +8,7 @@
 
 #include <QRadioButton>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class OptionButton : public QRadioButton {
   Q_OBJECT
@@ -21,4 +21,4 @@ class OptionButton : public QRadioButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

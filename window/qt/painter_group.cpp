@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QPainter>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 void PainterGroup::paintEvent(QPaintEvent* event) {
   QGroupBox::paintEvent(event);
@@ -15,4 +15,4 @@ void PainterGroup::paintEvent(QPaintEvent* event) {
   }
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -6,7 +6,7 @@
 
 #include <QGroupBox>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class PainterGroup : public QGroupBox {
   Q_OBJECT
@@ -18,4 +18,4 @@ class PainterGroup : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -2,7 +2,7 @@
 
 #include <QInputMethodEvent>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
@@ -29,4 +29,4 @@ bool TextBox::canInsertFromMimeData(const QMimeData* /*source*/) const {
 
 void TextBox::insertFromMimeData(const QMimeData* /*source*/) {}
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

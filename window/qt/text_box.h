@@ -7,7 +7,7 @@
 
 #include <QPlainTextEdit>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class TextBox : public QPlainTextEdit {
   Q_OBJECT
@@ -23,4 +23,4 @@ class TextBox : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

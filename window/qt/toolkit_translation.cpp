@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 void LoadToolkitTranslation() {
   auto* translator = new QTranslator(QCoreApplication::instance());
@@ -16,4 +16,4 @@ void LoadToolkitTranslation() {
   }
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -2,7 +2,7 @@
 
 #include "window/qt/accessibility/announcer.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 AccessibleAnnouncer::AccessibleAnnouncer(Announcer* announcer)
     : QAccessibleWidget(announcer, QAccessible::Notification) {}
@@ -22,4 +22,4 @@ QAccessible::State AccessibleAnnouncer::state() const {
   return state;
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -4,7 +4,7 @@
 
 #include <QAccessibleWidget>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class Announcer;
 
@@ -20,4 +20,4 @@ class AccessibleAnnouncer : public QAccessibleWidget {
   const Announcer* Source() const;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

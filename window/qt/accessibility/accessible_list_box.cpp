@@ -6,7 +6,7 @@
 
 #include "window/qt/accessibility/accessible_list_item.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 AccessibleListBox::AccessibleListBox(QListView* list)
     : QAccessibleWidget(list, QAccessible::List) {}
@@ -132,4 +132,4 @@ void AccessibleListBox::modelChange(QAccessibleTableModelChangeEvent*) {
   ForgetItems();
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

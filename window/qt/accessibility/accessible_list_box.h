@@ -12,7 +12,7 @@
 
 class QListView;
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class AccessibleListBox : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
@@ -58,4 +58,4 @@ class AccessibleListBox : public QAccessibleWidget, public QAccessibleTableInter
   mutable QHash<int, QAccessible::Id> items_;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

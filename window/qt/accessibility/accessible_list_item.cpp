@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 AccessibleListItem::AccessibleListItem(QAbstractItemView* view, int row) : view_(view), row_(row) {}
 
@@ -78,4 +78,4 @@ void* AccessibleListItem::interface_cast(QAccessible::InterfaceType type) {
   return nullptr;
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

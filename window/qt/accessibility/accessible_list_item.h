@@ -10,7 +10,7 @@
 
 class QAbstractItemView;
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class AccessibleListItem : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
@@ -50,4 +50,4 @@ class AccessibleListItem : public QAccessibleInterface, public QAccessibleTableC
   int row_;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 namespace {
 
@@ -84,4 +84,4 @@ void AccessibleOptionButton::doAction(const QString& action) {
   QAccessibleWidget::doAction(action);
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

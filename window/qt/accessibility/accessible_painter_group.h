@@ -12,7 +12,7 @@
 class QAbstractButton;
 class QGroupBox;
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class AccessiblePainterGroup : public QAccessibleWidget {
  public:
@@ -38,4 +38,4 @@ class AccessibleOptionButton : public QAccessibleWidget {
   QAbstractButton* Button() const;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

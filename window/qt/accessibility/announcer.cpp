@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QTimer>
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("announcer"));
@@ -39,4 +39,4 @@ void Announcer::Notify(QAccessible::Event type) {
   }
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -17,7 +17,7 @@
 
 class QTimer;
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 class Announcer : public QWidget {
   Q_OBJECT
@@ -48,4 +48,4 @@ class Announcer : public QWidget {
   bool showing_ = false;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt

@@ -1,4 +1,4 @@
-#include "window/qt/accessibility/accessibility_factory.h"
+#include "window/qt/accessibility/accessible_interface_factory.h"
 
 #include <QAccessibleWidget>
 #include <QObject>
@@ -13,11 +13,12 @@
 #include "window/qt/option_button.h"
 #include "window/qt/painter_group.h"
 
-namespace kartini::window {
+namespace kartini::window::qt {
 
 // Asked with the class names of an object from its own class upwards; the program's classes are
 // asked for first, before the toolkit's factory would answer for QListWidget or QWidget.
-QAccessibleInterface* AccessibleControl(const QString& class_name, QObject* object) {
+QAccessibleInterface* AccessibleInterfaceForWindowControl(const QString& class_name,
+                                                          QObject* object) {
   // A top-level QWidget reaches screen readers as a mere filler; the program's window is a frame
   // with a title, which is what a screen reader announces when the window gets the focus.
   if (class_name == QLatin1String(MainWindow::staticMetaObject.className())) {
@@ -38,4 +39,4 @@ QAccessibleInterface* AccessibleControl(const QString& class_name, QObject* obje
   return nullptr;
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::qt
