@@ -13,7 +13,7 @@
 #include "window/win32/main_window.h"
 #include "window/win32/wide_text.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 namespace {
 
 // The client object of a control, as a screen reader asks for it.
@@ -111,4 +111,4 @@ TEST_F(Win32AccessibilityTest, PainterButtonsAreRadioButtonsNamedByTheirCaptions
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

@@ -12,9 +12,9 @@
 namespace kartini::testing {
 namespace {
 
-using window::ControlId;
 using window::ControlName;
-using window::MainWindow;
+using window::win32::ControlId;
+using window::win32::MainWindow;
 
 class Win32WindowAdapter {
  public:

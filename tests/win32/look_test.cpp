@@ -36,7 +36,7 @@ const COLORREF kPainterColour = ToColorRef(window::kPainterColour);
 std::string Caption(HWND control) {
   wchar_t caption[256] = {};
   GetWindowTextW(control, caption, 256);
-  return window::ToUtf8(caption);
+  return window::win32::ToUtf8(caption);
 }
 
 // The most contrasting colour against `background` within a rectangle, and its contrast.
@@ -252,7 +252,7 @@ TEST_F(OnScreenTest, TheFaceChosenIsAProportionalSerif) {
   TEXTMETRICW metrics = {};
   GetTextMetricsW(dc, &metrics);
   ReleaseDC(button, dc);
-  SCOPED_TRACE(window::ToUtf8(face));
+  SCOPED_TRACE(window::win32::ToUtf8(face));
   EXPECT_EQ(metrics.tmPitchAndFamily & 0xF0, FF_ROMAN) << "not a serif face";
   // The bit's name says the opposite of what it means: set, the pitch is variable.
   EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) << "a fixed-pitch face";
@@ -284,18 +284,18 @@ std::string TooltipText(HWND tooltip, HWND list) {
   tool.uId = reinterpret_cast<UINT_PTR>(list);
   tool.lpszText = text;
   SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
-  return window::ToUtf8(text);
+  return window::win32::ToUtf8(text);
 }
 
 TEST_F(OnScreenTest, RestingOnATitleThatIsCutOffShowsItWholeInATooltip) {
   HWND list = shown.Control(ControlName::kList1, 0);
-  const window::MainWindow& main_window = shown.Window();
+  const window::win32::MainWindow& main_window = shown.Window();
   // The two widest titles, which the list cannot show whole, and a short one, which it can.
   HDC dc = GetDC(list);
   SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   std::vector<std::pair<LONG, std::int16_t>> widths;
   for (std::int16_t k = 0; k < main_window.PaintingCount(); ++k) {
-    const std::wstring title = window::ToWide(main_window.PaintingTitle(k));
+    const std::wstring title = window::win32::ToWide(main_window.PaintingTitle(k));
     SIZE extent = {};
     GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
     widths.emplace_back(extent.cx, k);
@@ -336,14 +336,14 @@ TEST_F(OnScreenTest, TheListShowsWhetherItHasTheKeyboardFocus) {
 // width lies within a few pixels of that edge decide where it is, exactly.
 TEST_F(OnScreenTest, TitlesAtTheListsEdgeHaveATipExactlyWhenTheyDoNotFit) {
   HWND list = shown.Control(ControlName::kList1, 0);
-  const window::MainWindow& main_window = shown.Window();
+  const window::win32::MainWindow& main_window = shown.Window();
   RECT client = {};
   GetClientRect(list, &client);
   HDC dc = GetDC(list);
   SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   std::vector<std::pair<std::int16_t, bool>> edge_titles;  // the title, and whether it is cut off
   for (std::int16_t k = 0; k < main_window.PaintingCount(); ++k) {
-    const std::wstring title = window::ToWide(main_window.PaintingTitle(k));
+    const std::wstring title = window::win32::ToWide(main_window.PaintingTitle(k));
     SIZE extent = {};
     GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
     const LONG needed = 2 + extent.cx + 2;

@@ -13,7 +13,7 @@
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 namespace {
 
 using enum ControlName;
@@ -289,4 +289,4 @@ TEST_F(Win32MainWindowTest, ArrowKeysWalkAllSixteenPainterButtonsInOrder) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

@@ -16,7 +16,7 @@
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 namespace {
 
 LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -150,4 +150,4 @@ TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

@@ -34,7 +34,7 @@ std::string ClipboardText() {
     return text;
   }
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = window::ToUtf8(static_cast<const wchar_t*>(GlobalLock(data)));
+    text = window::win32::ToUtf8(static_cast<const wchar_t*>(GlobalLock(data)));
     GlobalUnlock(data);
   }
   CloseClipboard();
@@ -292,7 +292,7 @@ HeardOf AskScreenReaderAbout(HWND control) {
   self.lVal = CHILDID_SELF;
   BSTR name = nullptr;
   if (object->get_accName(self, &name) == S_OK && name != nullptr) {
-    heard.name = window::ToUtf8(name);
+    heard.name = window::win32::ToUtf8(name);
     SysFreeString(name);
   }
   VARIANT state;
@@ -383,7 +383,7 @@ class AlertListener {
         object != nullptr) {
       BSTR name = nullptr;
       if (object->get_accName(child, &name) == S_OK && name != nullptr) {
-        alert.name = window::ToUtf8(name);
+        alert.name = window::win32::ToUtf8(name);
         SysFreeString(name);
       }
       VARIANT role;
@@ -398,7 +398,7 @@ class AlertListener {
   static std::string Text(HWND control) {
     wchar_t text[4096] = {};
     SendMessageW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text));
-    return window::ToUtf8(text);
+    return window::win32::ToUtf8(text);
   }
 
   static inline AlertListener* current_ = nullptr;

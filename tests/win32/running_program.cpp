@@ -23,8 +23,8 @@ BOOL CALLBACK MatchProgramWindow(HWND window, LPARAM search_address) {
   GetWindowThreadProcessId(window, &process_id);
   wchar_t class_name[64] = {};
   GetClassNameW(window, class_name, 64);
-  if (process_id == search->process_id && std::wstring(class_name) == window::kMainWindowClass &&
-      IsWindowVisible(window)) {
+  if (process_id == search->process_id &&
+      std::wstring(class_name) == window::win32::kMainWindowClass && IsWindowVisible(window)) {
     search->found = window;
     return FALSE;
   }
@@ -73,7 +73,7 @@ RunningProgram::~RunningProgram() {
 }
 
 HWND RunningProgram::Control(window::ControlName name, int index) const {
-  return GetDlgItem(window_, window::ControlId(name, index));
+  return GetDlgItem(window_, window::win32::ControlId(name, index));
 }
 
 std::string RunningProgram::Text(HWND control) const {
@@ -81,7 +81,7 @@ std::string RunningProgram::Text(HWND control) const {
   std::vector<wchar_t> text(length + 1, L'\0');
   const auto copied = static_cast<std::size_t>(
       SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
-  return window::ToUtf8(std::wstring_view(text.data(), copied));
+  return window::win32::ToUtf8(std::wstring_view(text.data(), copied));
 }
 
 int RunningProgram::ChosenPainter() const {

@@ -16,7 +16,7 @@ ShownWindow::~ShownWindow() {
 }
 
 HWND ShownWindow::Control(window::ControlName name, int index) const {
-  return GetDlgItem(window_.Handle(), window::ControlId(name, index));
+  return GetDlgItem(window_.Handle(), window::win32::ControlId(name, index));
 }
 
 }  // namespace kartini::testing

@@ -16,12 +16,12 @@ class ShownWindow {
   ShownWindow(const ShownWindow&) = delete;
   ShownWindow& operator=(const ShownWindow&) = delete;
 
-  window::MainWindow& Window() { return window_; }
+  window::win32::MainWindow& Window() { return window_; }
   HWND Handle() const { return window_.Handle(); }
   HWND Control(window::ControlName name, int index) const;
 
  private:
-  window::MainWindow window_{GetModuleHandleW(nullptr)};
+  window::win32::MainWindow window_{GetModuleHandleW(nullptr)};
 };
 
 }  // namespace kartini::testing
