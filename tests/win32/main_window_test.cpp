@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/expected_results.h"
+#include "tests/win32/expected_layout.h"
 #include "tests/win32/gdi_handles.h"
 #include "tests/win32/window_pixels.h"
 #include "tests/win32/window_under_test.h"
@@ -23,7 +24,6 @@ using enum window::ControlName;
 using window::ControlKind;
 using window::ControlSpec;
 using window::kControls;
-using window::kMainWindow;
 using window::win32::ControlId;
 using window::win32::ToUtf8;
 
@@ -46,17 +46,11 @@ class Win32MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(Win32MainWindowTest, TheClientAreaIs461By421At96DpiAndGrowsWithTheSystemsDpi) {
-  struct ClientSize {
-    int dots_per_inch;
-    LONG width;
-    LONG height;
-  };
-  constexpr ClientSize kSizes[] = {{96, 461, 421}, {144, 692, 632}};
   const int dots_per_inch = ScreenDotsPerInch();
   ASSERT_EQ(dots_per_inch, ExpectedDotsPerInch()) << "the system's dpi was not set";
   RECT client = {};
   GetClientRect(window.Handle(), &client);
-  for (const ClientSize& size : kSizes) {
+  for (const ExpectedClientSize& size : kExpectedClientSizes) {
     if (size.dots_per_inch == dots_per_inch) {
       EXPECT_EQ(client.right, size.width);
       EXPECT_EQ(client.bottom, size.height);
@@ -98,19 +92,19 @@ TEST_F(Win32MainWindowTest, OpensCentredInTheWorkAreaOrWithItsTitleBarInsideIt) 
 
 TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) {
   const int dots_per_inch = ScreenDotsPerInch();
-  RECT client = {};
-  GetClientRect(window.Handle(), &client);
-  EXPECT_EQ(client.right, window::TwipsToPixels(kMainWindow.client_width, dots_per_inch));
-  EXPECT_EQ(client.bottom, window::TwipsToPixels(kMainWindow.client_height, dots_per_inch));
-
+  ASSERT_TRUE(dots_per_inch == 96 || dots_per_inch == 144) << dots_per_inch << " dpi";
+  ASSERT_EQ(kExpectedPlaces.size(), kControls.size()) << "a control without its expected place";
+  for (const ExpectedPlace& expected : kExpectedPlaces) {
+    SCOPED_TRACE(::testing::Message() << "control id " << ControlId(expected.name, expected.index));
+    HWND control = Control(expected.name, expected.index);
+    ASSERT_NE(control, nullptr);
+    const RECT rect = PlaceInParent(control);
+    EXPECT_EQ((Place{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
+              dots_per_inch == 96 ? expected.at_96_dpi : expected.at_144_dpi);
+  }
   for (const ControlSpec& definition : kControls) {
     SCOPED_TRACE(ControlId(definition.name, definition.index));
     HWND control = Control(definition.name, definition.index);
-    ASSERT_NE(control, nullptr);
-    const RECT rect = PlaceInParent(control);
-    EXPECT_EQ(
-        (window::PixelRect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
-        window::RectInWindow(definition, dots_per_inch));
     EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, definition.visible);
     if (!definition.caption.empty()) {
       EXPECT_EQ(TextOf(control), definition.caption);
@@ -156,16 +150,22 @@ TEST_F(Win32MainWindowTest, ControlsTakeTheirColoursFromTheTable) {
 }
 
 TEST_F(Win32MainWindowTest, EveryControlWritesInTimesNewRoman12PointCyrillic) {
+  const int dots_per_inch = ScreenDotsPerInch();
+  LONG expected_height = 0;
+  for (const ExpectedFontHeight& font : kExpectedFontHeights) {
+    expected_height = font.dots_per_inch == dots_per_inch ? font.height : expected_height;
+  }
+  ASSERT_NE(expected_height, 0) << "no font height known for " << dots_per_inch << " dpi";
   for (const ControlSpec& definition : kControls) {
     SCOPED_TRACE(ControlId(definition.name, definition.index));
     const auto font = reinterpret_cast<HFONT>(
         SendMessageW(Control(definition.name, definition.index), WM_GETFONT, 0, 0));
     LOGFONTW asked = {};
     ASSERT_NE(GetObjectW(font, sizeof(asked), &asked), 0);
-    EXPECT_EQ(ToUtf8(asked.lfFaceName), kMainWindow.font.family);
-    EXPECT_EQ(asked.lfHeight, -MulDiv(kMainWindow.font.points, ScreenDotsPerInch(), 72));
-    EXPECT_EQ(asked.lfWeight, kMainWindow.font.weight);
-    EXPECT_EQ(asked.lfCharSet, kMainWindow.font.charset);
+    EXPECT_EQ(ToUtf8(asked.lfFaceName), "Times New Roman");
+    EXPECT_EQ(asked.lfHeight, expected_height);
+    EXPECT_EQ(asked.lfWeight, FW_NORMAL);
+    EXPECT_EQ(asked.lfCharSet, RUSSIAN_CHARSET);
     EXPECT_FALSE(asked.lfItalic || asked.lfUnderline || asked.lfStrikeOut);
   }
 }
