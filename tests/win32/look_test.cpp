@@ -138,11 +138,7 @@ class OnScreenTest : public ::testing::Test {
   void RestOn(std::int16_t item) const {
     HWND list = shown.Control(ControlName::kList1, 0);
     SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(0, item - 6)), 0);
-    RECT rect = {};
-    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
-    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(list, &point);
-    MoveTo(point);
+    MoveTo(ListItemCentre(list, item));
   }
   void ShowOnly(int only) {
     for (int k = 0; k < 16; ++k) {
