@@ -39,12 +39,12 @@ function(kartini_add_gtest target)
     math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * ${KARTINI_TEST_TIMEOUT_FACTOR}")
   endif()
 
-  # LABELS and ENVIRONMENT take lists, each of which must arrive as one value, whatever splits
-  # ${properties} into arguments on the way. set_tests_properties below expands it once.
-  # gtest_discover_tests splits its PROPERTIES as a list in eight places before the
-  # set_tests_properties it writes for each test it finds (CMake 3.25, the version the project
-  # asks for), each split taking one level of escaping off. `ctest --show-only=json-v1` shows
-  # what arrived.
+  # LABELS and ENVIRONMENT take lists, each of which must arrive as one value however often
+  # ${properties} is split into arguments on the way, each split taking one level of escaping off.
+  # Into set_tests_properties below it is split once. Through gtest_discover_tests it is split
+  # eight times, this function's own expansion included, before the set_tests_properties that
+  # CTest runs for each test found (CMake 3.25, the version the project asks for; another
+  # version may count otherwise). `ctest --show-only=json-v1` shows what arrived.
   if(arg_LAUNCHER OR arg_NAME OR CMAKE_CROSSCOMPILING_EMULATOR)
     set(expansions 1)
   else()
