@@ -15,6 +15,15 @@ include(GoogleTest)
 #
 # With LAUNCHER (for example a private X server and Wine), the whole program is one CTest test
 # named NAME, started through the launcher once, and TIMEOUT applies to the whole run.
+
+# A list with each of its semicolons preceded by `levels` backslashes, so that it stays one value
+# through that many expansions as a list.
+function(_kartini_escape_semicolons output list levels)
+  string(REPEAT "\\" ${levels} backslashes)
+  string(REPLACE ";" "${backslashes};" escaped "${list}")
+  set(${output} "${escaped}" PARENT_SCOPE)
+endfunction()
+
 function(kartini_add_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT;NAME" "LABELS;ENVIRONMENT;LAUNCHER")
   if(arg_UNPARSED_ARGUMENTS)
@@ -29,9 +38,23 @@ function(kartini_add_gtest target)
   if(KARTINI_TEST_TIMEOUT_FACTOR)
     math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * ${KARTINI_TEST_TIMEOUT_FACTOR}")
   endif()
-  set(properties LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT})
+
+  # LABELS and ENVIRONMENT take lists, each of which must arrive as one value however often
+  # ${properties} is split into arguments on the way, each split taking one level of escaping off.
+  # Into set_tests_properties below it is split once. Through gtest_discover_tests it is split
+  # eight times, this function's own expansion included, before the set_tests_properties that
+  # CTest runs for each test found (CMake 3.25, the version the project asks for; another
+  # version may count otherwise). `ctest --show-only=json-v1` shows what arrived.
+  if(arg_LAUNCHER OR arg_NAME OR CMAKE_CROSSCOMPILING_EMULATOR)
+    set(expansions 1)
+  else()
+    set(expansions 8)
+  endif()
+  _kartini_escape_semicolons(labels "${arg_LABELS}" ${expansions})
+  set(properties LABELS "${labels}" TIMEOUT ${arg_TIMEOUT})
   if(arg_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT "${arg_ENVIRONMENT}")
+    _kartini_escape_semicolons(environment "${arg_ENVIRONMENT}" ${expansions})
+    list(APPEND properties ENVIRONMENT "${environment}")
   endif()
   if(arg_RUN_SERIAL)
     list(APPEND properties RUN_SERIAL ON)

@@ -5,5 +5,5 @@
 #include "window/win32/program.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
-  return kartini::window::RunProgram(instance, show_command);
+  return kartini::window::win32::RunProgram(instance, show_command);
 }

@@ -6,35 +6,28 @@
 #include <optional>
 
 #include "tests/support/main_window_promises.h"
-#include "window/win32/control_ids.h"
-#include "window/win32/main_window.h"
+#include "tests/win32/message_loop.h"
+#include "tests/win32/window_pixels.h"
+#include "tests/win32/window_under_test.h"
 
 namespace kartini::testing {
 namespace {
 
-using window::ControlId;
-using window::ControlName;
-using window::MainWindow;
+using enum window::ControlName;
+
+static_assert(kNoButtonMarked == kNoPainter && kSeveralButtonsMarked == kSeveralPainters,
+              "the window's read-out and the shared suite tell the chosen painter alike");
 
 class Win32WindowAdapter {
  public:
-  Win32WindowAdapter() { EXPECT_NE(window_.Handle(), nullptr); }
+  Win32WindowAdapter() { EXPECT_NE(under_test_.Handle(), nullptr); }
 
-  browser::CatalogueView& View() { return window_; }
-  const browser::SelectionState& State() const { return window_.SelectionState(); }
-
-  int ChosenPainter() const {
-    int chosen = kNoPainter;
-    for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
-      if (SendMessageW(window_.Option1(number), BM_GETCHECK, 0, 0) == BST_CHECKED) {
-        chosen = chosen == kNoPainter ? number : kSeveralPainters;
-      }
-    }
-    return chosen;
-  }
+  browser::CatalogueView& View() { return under_test_.Window(); }
+  const browser::SelectionState& State() const { return under_test_.Window().SelectionState(); }
+  int ChosenPainter() const { return under_test_.ChosenPainter(); }
 
   bool TitleInView(int position) const {
-    HWND list = window_.List1(0);
+    HWND list = under_test_.Control(kList1, 0);
     RECT client = {};
     GetClientRect(list, &client);
     const auto top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
@@ -42,78 +35,42 @@ class Win32WindowAdapter {
     return position >= top && (position - top + 1) * height <= client.bottom;
   }
 
-  void DeliverPendingEvents() {
-    MSG message = {};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
+  void DeliverPendingEvents() { PumpMessages(); }
 
-  void UserClicksPainter(int number) { SendMessageW(window_.Option1(number), BM_CLICK, 0, 0); }
-
-  void UserClicksTitle(int position) {
-    HWND list = window_.List1(0);
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    SendMessageW(window_.Handle(), WM_COMMAND,
-                 MAKEWPARAM(ControlId(ControlName::kList1, 0), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list));
-  }
+  void UserClicksPainter(int number) { under_test_.UserClicksPainter(number); }
+  void UserClicksTitle(int position) { under_test_.UserClicksTitle(position); }
 
   // The edit control takes its scroll bar away, style bit and all, when it hides it.
   bool OutputHasVerticalScrollBar() const {
-    return (GetWindowLongW(window_.Text1(0), GWL_STYLE) & WS_VSCROLL) != 0;
+    return (GetWindowLongW(under_test_.Control(kText1, 0), GWL_STYLE) & WS_VSCROLL) != 0;
   }
 
   // The label drawn into a bitmap of its own, as it draws itself on the screen.
   std::optional<InkMargins> LabelInkMargins(int index) const {
-    HWND label = window_.Label1(index);
     // A static control draws itself only while it is visible.
-    ShowWindow(window_.Handle(), SW_SHOWNOACTIVATE);
-    RECT client = {};
-    GetClientRect(label, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof(format.bmiHeader);
-    format.bmiHeader.biWidth = width;
-    format.bmiHeader.biHeight = -height;  // top row first
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(dc, bitmap);
-    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    GdiFlush();
-
-    const auto* pixels = static_cast<const DWORD*>(bits);
-    const DWORD background = pixels[0] & 0xFFFFFF;  // a corner, away from the text
+    ShowWindow(under_test_.Handle(), SW_SHOWNOACTIVATE);
+    const WindowPixels label = WindowPixels::Printed(under_test_.Control(kLabel1, index));
+    const COLORREF background = label.At(0, 0);  // a corner, away from the text
     int first = -1;
     int last = -1;
-    for (int x = 0; x < width; ++x) {
-      for (int y = 0; y < height; ++y) {
-        if ((pixels[y * width + x] & 0xFFFFFF) != background) {
+    for (int x = 0; x < label.Width(); ++x) {
+      for (int y = 0; y < label.Height(); ++y) {
+        if (label.At(x, y) != background) {
           first = first < 0 ? x : first;
           last = x;
           break;
         }
       }
     }
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     if (first < 0) {
       return std::nullopt;
     }
-    return InkMargins{first, width - 1 - last};
+    return InkMargins{first, label.Width() - 1 - last};
   }
 
  private:
-  // Not shown: nothing here needs the screen, and a window that was shown takes Wine a moment to
-  // take down again.
-  MainWindow window_{GetModuleHandleW(nullptr)};
+  // Not shown but for the labels' drawing: nothing else here needs the screen.
+  WindowUnderTest under_test_;
 };
 
 }  // namespace

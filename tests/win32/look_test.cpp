@@ -8,16 +8,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/win32/eventually.h"
-#include "tests/win32/shown_window.h"
+#include "tests/win32/gdi_handles.h"
+#include "tests/win32/main_window_readout.h"
+#include "tests/win32/message_loop.h"
 #include "tests/win32/user_input.h"
 #include "tests/win32/window_pixels.h"
+#include "tests/win32/window_under_test.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
@@ -33,10 +34,19 @@ COLORREF ToColorRef(window::Rgb colour) {
 
 const COLORREF kPainterColour = ToColorRef(window::kPainterColour);
 
-std::string Caption(HWND control) {
-  wchar_t caption[256] = {};
-  GetWindowTextW(control, caption, 256);
-  return window::ToUtf8(caption);
+// The width of each painting title as the list writes it, in its font, with its position.
+std::vector<std::pair<LONG, std::int16_t>> TitleWidths(HWND list,
+                                                       const window::win32::MainWindow& window) {
+  const WindowDc dc(list);
+  const Selection font(dc.Get(), reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  std::vector<std::pair<LONG, std::int16_t>> widths;
+  for (std::int16_t k = 0; k < window.PaintingCount(); ++k) {
+    const std::wstring title = window::win32::ToWide(window.PaintingTitle(k));
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc.Get(), title.c_str(), static_cast<int>(title.size()), &extent);
+    widths.emplace_back(extent.cx, k);
+  }
+  return widths;
 }
 
 // The most contrasting colour against `background` within a rectangle, and its contrast.
@@ -75,7 +85,7 @@ double WeakestEdgeContrast(const WindowPixels& pixels, const RECT& row, COLORREF
 // The chosen title, with the keyboard focus in the list and without it: a strong highlight with a
 // focus frame that stands out from the highlight inside it and from the list outside it, and a
 // quiet highlight when the focus is elsewhere; the title readable on both.
-void ExpectTheListToShowItsFocus(ShownWindow& shown) {
+void ExpectTheListToShowItsFocus(WindowUnderTest& shown) {
   HWND list = shown.Control(ControlName::kList1, 0);
   constexpr int kMonaLisa = 37;
   shown.Window().SelectPosition(kMonaLisa);
@@ -116,7 +126,7 @@ void ExpectTheListToShowItsFocus(ShownWindow& shown) {
 // One window for the suite: a window that was shown takes Wine a while to take down.
 class OnScreenTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { shared_ = new ShownWindow; }
+  static void SetUpTestSuite() { shared_ = new WindowUnderTest(WindowUnderTest::Shown::kActive); }
   static void TearDownTestSuite() {
     delete shared_;
     shared_ = nullptr;
@@ -128,19 +138,7 @@ class OnScreenTest : public ::testing::Test {
   void RestOn(std::int16_t item) const {
     HWND list = shown.Control(ControlName::kList1, 0);
     SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(0, item - 6)), 0);
-    RECT rect = {};
-    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
-    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(list, &point);
-    MoveTo(point);
-  }
-  static bool Pumped(const std::function<bool()>& condition, DWORD milliseconds = 5000) {
-    return Eventually(
-        [&] {
-          PumpMessages();
-          return condition();
-        },
-        milliseconds);
+    MoveTo(ListItemCentre(list, item));
   }
   void ShowOnly(int only) {
     for (int k = 0; k < 16; ++k) {
@@ -153,18 +151,18 @@ class OnScreenTest : public ::testing::Test {
     }
   }
 
-  static ShownWindow* shared_;
-  ShownWindow& shown = *shared_;
+  static WindowUnderTest* shared_;
+  WindowUnderTest& shown = *shared_;
 };
 
-ShownWindow* OnScreenTest::shared_ = nullptr;
+WindowUnderTest* OnScreenTest::shared_ = nullptr;
 
 TEST_F(OnScreenTest, EveryCaptionKeepsAllItsInkBesideItsNeighbours) {
   // Йожен Дьолакроа chosen and focused: a breve on top, tails below, the dot and the focus frame.
-  SendMessageW(Button(9), BM_CLICK, 0, 0);
-  ASSERT_EQ(SendMessageW(Button(9), BM_GETCHECK, 0, 0), BST_CHECKED);
+  shown.UserClicksPainter(9);
+  ASSERT_EQ(shown.ChosenPainter(), 9);
   for (int k = 0; k < 16; ++k) {
-    SCOPED_TRACE(Caption(Button(k)));
+    SCOPED_TRACE(TextOf(Button(k)));
     ShowOnly(k);
     const WindowPixels alone(shown.Handle());
     ShowAll();
@@ -192,14 +190,14 @@ TEST_F(OnScreenTest, EveryCaptionKeepsAllItsInkBesideItsNeighbours) {
 }
 
 TEST_F(OnScreenTest, CaptionsStayWholeAfterTheChoiceMovesByKeyboardAndProgram) {
-  SendMessageW(Button(0), BM_CLICK, 0, 0);
+  shown.UserClicksPainter(0);
   shown.Window().ChoosePainter(8);
   SetFocus(Button(8));
   // The arrow down, as the message loop hands it to the dialog manager: it chooses Йожен.
   MSG arrow = {Button(8), WM_KEYDOWN, VK_DOWN, 0, 0, {}};
   ASSERT_TRUE(shown.Window().TakeKeyboardMessage(arrow));
   PumpMessages();
-  ASSERT_EQ(SendMessageW(Button(9), BM_GETCHECK, 0, 0), BST_CHECKED);
+  ASSERT_EQ(shown.ChosenPainter(), 9);
   const WindowPixels before(shown.Handle());
   // Every button painted afresh, in one go: what a change of choice left must be the same.
   RedrawWindow(shown.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -220,7 +218,7 @@ TEST_F(OnScreenTest, TheTablesColoursReadBackExactly) {
       continue;
     }
     HWND control = shown.Control(definition.name, definition.index);
-    SCOPED_TRACE(Caption(control));
+    SCOPED_TRACE(TextOf(control));
     const COLORREF colour = ToColorRef(*definition.background);
     const RECT place = PlaceInParent(control);
     // A column near the right edge, where no caption reaches: the whole height for a label or
@@ -245,14 +243,13 @@ TEST_F(OnScreenTest, TheTablesColoursReadBackExactly) {
 
 TEST_F(OnScreenTest, TheFaceChosenIsAProportionalSerif) {
   HWND button = Button(0);
-  HDC dc = GetDC(button);
-  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+  const WindowDc dc(button);
+  const Selection font(dc.Get(), reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
   wchar_t face[LF_FACESIZE] = {};
-  GetTextFaceW(dc, LF_FACESIZE, face);
+  GetTextFaceW(dc.Get(), LF_FACESIZE, face);
   TEXTMETRICW metrics = {};
-  GetTextMetricsW(dc, &metrics);
-  ReleaseDC(button, dc);
-  SCOPED_TRACE(window::ToUtf8(face));
+  GetTextMetricsW(dc.Get(), &metrics);
+  SCOPED_TRACE(window::win32::ToUtf8(face));
   EXPECT_EQ(metrics.tmPitchAndFamily & 0xF0, FF_ROMAN) << "not a serif face";
   // The bit's name says the opposite of what it means: set, the pitch is variable.
   EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) << "a fixed-pitch face";
@@ -284,23 +281,14 @@ std::string TooltipText(HWND tooltip, HWND list) {
   tool.uId = reinterpret_cast<UINT_PTR>(list);
   tool.lpszText = text;
   SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
-  return window::ToUtf8(text);
+  return window::win32::ToUtf8(text);
 }
 
 TEST_F(OnScreenTest, RestingOnATitleThatIsCutOffShowsItWholeInATooltip) {
   HWND list = shown.Control(ControlName::kList1, 0);
-  const window::MainWindow& main_window = shown.Window();
+  const window::win32::MainWindow& main_window = shown.Window();
   // The two widest titles, which the list cannot show whole, and a short one, which it can.
-  HDC dc = GetDC(list);
-  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-  std::vector<std::pair<LONG, std::int16_t>> widths;
-  for (std::int16_t k = 0; k < main_window.PaintingCount(); ++k) {
-    const std::wstring title = window::ToWide(main_window.PaintingTitle(k));
-    SIZE extent = {};
-    GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
-    widths.emplace_back(extent.cx, k);
-  }
-  ReleaseDC(list, dc);
+  std::vector<std::pair<LONG, std::int16_t>> widths = TitleWidths(list, main_window);
   std::sort(widths.rbegin(), widths.rend());
   const std::int16_t widest = widths[0].second;
   const std::int16_t next_widest = widths[1].second;
@@ -309,21 +297,21 @@ TEST_F(OnScreenTest, RestingOnATitleThatIsCutOffShowsItWholeInATooltip) {
 
   RestOn(widest);
   const std::string widest_title = main_window.PaintingTitle(widest);
-  ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; }))
+  ASSERT_TRUE(Eventually([] { return ShownTooltip() != nullptr; }))
       << "no tooltip for " << widest_title;
   EXPECT_EQ(TooltipText(ShownTooltip(), list), widest_title);
 
   RestOn(kShort);
   // At once, not when the tip would have gone by itself (five seconds).
-  EXPECT_TRUE(Pumped([] { return ShownTooltip() == nullptr; }, 2000))
+  EXPECT_TRUE(Eventually([] { return ShownTooltip() == nullptr; }, 2000))
       << "the long title's tip stays over a short title";
   // Long enough for a tooltip to have come, had there been one.
   // Messages handled all along: the pointer's move reaches the list only through them.
-  EXPECT_FALSE(Pumped([] { return ShownTooltip() != nullptr; }, 2 * GetDoubleClickTime()))
+  EXPECT_FALSE(Eventually([] { return ShownTooltip() != nullptr; }, 2 * GetDoubleClickTime()))
       << TooltipText(ShownTooltip(), list);
 
   RestOn(next_widest);
-  ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; }));
+  ASSERT_TRUE(Eventually([] { return ShownTooltip() != nullptr; }));
   EXPECT_EQ(TooltipText(ShownTooltip(), list), main_window.PaintingTitle(next_widest));
 }
 
@@ -336,24 +324,18 @@ TEST_F(OnScreenTest, TheListShowsWhetherItHasTheKeyboardFocus) {
 // width lies within a few pixels of that edge decide where it is, exactly.
 TEST_F(OnScreenTest, TitlesAtTheListsEdgeHaveATipExactlyWhenTheyDoNotFit) {
   HWND list = shown.Control(ControlName::kList1, 0);
-  const window::MainWindow& main_window = shown.Window();
+  const window::win32::MainWindow& main_window = shown.Window();
   RECT client = {};
   GetClientRect(list, &client);
-  HDC dc = GetDC(list);
-  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   std::vector<std::pair<std::int16_t, bool>> edge_titles;  // the title, and whether it is cut off
-  for (std::int16_t k = 0; k < main_window.PaintingCount(); ++k) {
-    const std::wstring title = window::ToWide(main_window.PaintingTitle(k));
-    SIZE extent = {};
-    GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
-    const LONG needed = 2 + extent.cx + 2;
+  for (const auto& [width, k] : TitleWidths(list, main_window)) {
+    const LONG needed = 2 + width + 2;
     if (needed >= client.right - 3 && needed <= client.right + 3) {
       std::printf("at the edge: %s, %ld of %ld pixels\n", main_window.PaintingTitle(k).c_str(),
                   needed, client.right);
       edge_titles.emplace_back(k, needed > client.right);
     }
   }
-  ReleaseDC(list, dc);
   if (edge_titles.empty()) {
     GTEST_SKIP() << "no title within 3 pixels of the list's width at this dpi";
   }
@@ -362,14 +344,15 @@ TEST_F(OnScreenTest, TitlesAtTheListsEdgeHaveATipExactlyWhenTheyDoNotFit) {
     const std::string title = main_window.PaintingTitle(item);
     SCOPED_TRACE(title);
     RestOn(kShort);
-    ASSERT_TRUE(Pumped([] { return ShownTooltip() == nullptr; }, 2000));
+    ASSERT_TRUE(Eventually([] { return ShownTooltip() == nullptr; }, 2000));
     RestOn(item);
     if (cut_off) {
-      ASSERT_TRUE(Pumped([] { return ShownTooltip() != nullptr; })) << "no tip for a cut-off title";
+      ASSERT_TRUE(Eventually([] { return ShownTooltip() != nullptr; }))
+          << "no tip for a cut-off title";
       EXPECT_EQ(TooltipText(ShownTooltip(), list), title);
     } else {
       // Long enough for a tooltip to have come, had there been one.
-      EXPECT_FALSE(Pumped([] { return ShownTooltip() != nullptr; }, 2 * GetDoubleClickTime()))
+      EXPECT_FALSE(Eventually([] { return ShownTooltip() != nullptr; }, 2 * GetDoubleClickTime()))
           << "a tip for a title that fits";
     }
   }
@@ -390,7 +373,7 @@ class DarkSchemeTest : public ::testing::Test {
       saved_[k] = GetSysColor(kElements[k]);
     }
     ASSERT_TRUE(SetSysColors(static_cast<int>(kElements.size()), kElements.data(), kDark.data()));
-    shown_.emplace();
+    shown_.emplace(WindowUnderTest::Shown::kActive);
   }
   void TearDown() override {
     shown_.reset();
@@ -398,19 +381,19 @@ class DarkSchemeTest : public ::testing::Test {
   }
 
   std::array<COLORREF, 8> saved_ = {};
-  std::optional<ShownWindow> shown_;
+  std::optional<WindowUnderTest> shown_;
 };
 
 TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheScheme) {
   ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255)) << "the scheme did not change";
-  SendMessageW(shown_->Control(ControlName::kOption1, 3), BM_CLICK, 0, 0);
+  shown_->UserClicksPainter(3);
   const WindowPixels pixels(shown_->Handle());
   for (const window::ControlSpec& definition : window::kControls) {
     if (!definition.background || !definition.visible) {
       continue;
     }
     HWND control = shown_->Control(definition.name, definition.index);
-    SCOPED_TRACE(Caption(control));
+    SCOPED_TRACE(TextOf(control));
     RECT caption = PlaceInParent(control);
     const int width = caption.right - caption.left;
     if (definition.kind == ControlKind::kOptionButton) {

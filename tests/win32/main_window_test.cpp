@@ -1,6 +1,6 @@
 // The Win32 window in the test's own process: built from the window table, and raising the two
-// clicks into the selection logic with the timing the logic relies on. The list's notification is
-// sent exactly as a list box sends it to its parent.
+// clicks into the selection logic with the timing the logic relies on. What every toolkit's window
+// keeps is in the shared suite (catalogue_view_contract_test.cpp); here is what is Win32's own.
 #include "window/win32/main_window.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +9,23 @@
 #include <string>
 
 #include "tests/support/expected_results.h"
+#include "tests/win32/expected_layout.h"
+#include "tests/win32/gdi_handles.h"
+#include "tests/win32/window_pixels.h"
+#include "tests/win32/window_under_test.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::testing {
 namespace {
 
-using enum ControlName;
-
-using kartini::testing::kGoyaResult;
-using kartini::testing::kLeonardoResult;
-using kartini::testing::kShishkinResult;
-
-int ScreenDotsPerInch() {
-  HDC screen = GetDC(nullptr);
-  const int dots_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dots_per_inch;
-}
+using enum window::ControlName;
+using window::ControlKind;
+using window::ControlSpec;
+using window::kControls;
+using window::win32::ControlId;
+using window::win32::ToUtf8;
 
 // The dpi this run is meant to see: the tests run once at the usual 96, and once more with the
 // system set to 144.
@@ -38,44 +36,21 @@ int ExpectedDotsPerInch() {
 
 class Win32MainWindowTest : public ::testing::Test {
  protected:
-  HWND Control(ControlName name, int index) const { return window.Control(name, index); }
-  int ChosenPainter() const {
-    int chosen = -1;
-    for (int k = 0; k < 16; ++k) {
-      if (SendMessageW(Control(kOption1, k), BM_GETCHECK, 0, 0) == BST_CHECKED) {
-        EXPECT_EQ(chosen, -1) << "two painters chosen";
-        chosen = k;
-      }
-    }
-    return chosen;
+  HWND Control(window::ControlName name, int index) const {
+    return under_test.Control(name, index);
   }
-  // What a list box does when the user moves its selection: select, then tell the parent.
-  void UserSelects(std::int16_t position) {
-    HWND list = Control(kList1, 0);
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(ControlId(kList1, 0), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list));
-  }
-  // What an option button does when the user clicks it.
-  void UserClicks(int painter) { SendMessageW(Control(kOption1, painter), BM_CLICK, 0, 0); }
+  int ChosenPainter() const { return under_test.ChosenPainter(); }
 
-  // Not shown: nothing here needs the screen, and a window that was shown takes Wine a moment to
-  // take down again.
-  MainWindow window{GetModuleHandleW(nullptr)};
+  WindowUnderTest under_test;
+  window::win32::MainWindow& window = under_test.Window();
 };
 
 TEST_F(Win32MainWindowTest, TheClientAreaIs461By421At96DpiAndGrowsWithTheSystemsDpi) {
-  struct ClientSize {
-    int dots_per_inch;
-    LONG width;
-    LONG height;
-  };
-  constexpr ClientSize kSizes[] = {{96, 461, 421}, {144, 692, 632}};
   const int dots_per_inch = ScreenDotsPerInch();
   ASSERT_EQ(dots_per_inch, ExpectedDotsPerInch()) << "the system's dpi was not set";
   RECT client = {};
   GetClientRect(window.Handle(), &client);
-  for (const ClientSize& size : kSizes) {
+  for (const ExpectedClientSize& size : kExpectedClientSizes) {
     if (size.dots_per_inch == dots_per_inch) {
       EXPECT_EQ(client.right, size.width);
       EXPECT_EQ(client.bottom, size.height);
@@ -117,32 +92,29 @@ TEST_F(Win32MainWindowTest, OpensCentredInTheWorkAreaOrWithItsTitleBarInsideIt) 
 
 TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) {
   const int dots_per_inch = ScreenDotsPerInch();
-  RECT client = {};
-  GetClientRect(window.Handle(), &client);
-  EXPECT_EQ(client.right, TwipsToPixels(kMainWindow.client_width, dots_per_inch));
-  EXPECT_EQ(client.bottom, TwipsToPixels(kMainWindow.client_height, dots_per_inch));
-
-  for (const ControlSpec& definition : kControls) {
-    SCOPED_TRACE(ToUtf8(L"control id ") +
-                 std::to_string(ControlId(definition.name, definition.index)));
-    HWND control = Control(definition.name, definition.index);
+  ASSERT_TRUE(dots_per_inch == 96 || dots_per_inch == 144) << dots_per_inch << " dpi";
+  ASSERT_EQ(kExpectedPlaces.size(), kControls.size()) << "a control without its expected place";
+  for (const ExpectedPlace& expected : kExpectedPlaces) {
+    SCOPED_TRACE(::testing::Message() << "control id " << ControlId(expected.name, expected.index));
+    HWND control = Control(expected.name, expected.index);
     ASSERT_NE(control, nullptr);
-    RECT rect = {};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&rect), 2);
-    EXPECT_EQ((PixelRect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
-              RectInWindow(definition, dots_per_inch));
+    const RECT rect = PlaceInParent(control);
+    EXPECT_EQ((Place{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
+              dots_per_inch == 96 ? expected.at_96_dpi : expected.at_144_dpi);
+  }
+  for (const ControlSpec& definition : kControls) {
+    SCOPED_TRACE(ControlId(definition.name, definition.index));
+    HWND control = Control(definition.name, definition.index);
     EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, definition.visible);
     if (!definition.caption.empty()) {
-      wchar_t caption[256] = {};
-      GetWindowTextW(control, caption, 256);
-      EXPECT_EQ(ToUtf8(caption), definition.caption);
+      EXPECT_EQ(TextOf(control), definition.caption);
     }
   }
 }
 
 TEST_F(Win32MainWindowTest, ControlsTakeTheirColoursFromTheTable) {
-  HDC dc = CreateCompatibleDC(nullptr);
+  const MemoryDc memory_dc(CreateCompatibleDC(nullptr));
+  HDC dc = memory_dc.get();
   for (const ControlSpec& definition : kControls) {
     if (!definition.background) {
       continue;
@@ -175,59 +147,41 @@ TEST_F(Win32MainWindowTest, ControlsTakeTheirColoursFromTheTable) {
   LOGBRUSH painted = {};
   ASSERT_NE(GetObjectW(brush, sizeof(painted), &painted), 0);
   EXPECT_EQ(painted.lbColor, GetSysColor(COLOR_WINDOW));
-  DeleteDC(dc);
 }
 
 TEST_F(Win32MainWindowTest, EveryControlWritesInTimesNewRoman12PointCyrillic) {
+  const int dots_per_inch = ScreenDotsPerInch();
+  LONG expected_height = 0;
+  for (const ExpectedFontHeight& font : kExpectedFontHeights) {
+    expected_height = font.dots_per_inch == dots_per_inch ? font.height : expected_height;
+  }
+  ASSERT_NE(expected_height, 0) << "no font height known for " << dots_per_inch << " dpi";
   for (const ControlSpec& definition : kControls) {
     SCOPED_TRACE(ControlId(definition.name, definition.index));
     const auto font = reinterpret_cast<HFONT>(
         SendMessageW(Control(definition.name, definition.index), WM_GETFONT, 0, 0));
     LOGFONTW asked = {};
     ASSERT_NE(GetObjectW(font, sizeof(asked), &asked), 0);
-    EXPECT_EQ(ToUtf8(asked.lfFaceName), kMainWindow.font.family);
-    EXPECT_EQ(asked.lfHeight, -MulDiv(kMainWindow.font.points, ScreenDotsPerInch(), 72));
-    EXPECT_EQ(asked.lfWeight, kMainWindow.font.weight);
-    EXPECT_EQ(asked.lfCharSet, kMainWindow.font.charset);
+    EXPECT_EQ(ToUtf8(asked.lfFaceName), "Times New Roman");
+    EXPECT_EQ(asked.lfHeight, expected_height);
+    EXPECT_EQ(asked.lfWeight, FW_NORMAL);
+    EXPECT_EQ(asked.lfCharSet, RUSSIAN_CHARSET);
     EXPECT_FALSE(asked.lfItalic || asked.lfUnderline || asked.lfStrikeOut);
   }
 }
 
-TEST_F(Win32MainWindowTest, ListsAndTextBoxesHoldTheirContent) {
-  EXPECT_EQ(window.PaintingCount(), 70);
-  EXPECT_EQ(window.PaintingTitle(30), "Ла Гулю в \"Мулен Руж\"");
-  EXPECT_EQ(window.PainterNumberText(37), "10");
+// The catalogue's titles, numbers and captions, and the text box's round trip, are the shared
+// suite's; here the start, which no other window test sees.
+TEST_F(Win32MainWindowTest, StartsWithTheAssignmentTheHiddenQuotationAndNothingChosen) {
   EXPECT_EQ(SendMessageW(Control(kList1, 1), LB_GETCOUNT, 0, 0), 70);
-  EXPECT_EQ(window.PainterCaption(2), "Винсент ван Гог ");
-  EXPECT_EQ(window.OutputText(), AssignmentStatement());
-  wchar_t quotation[512] = {};
-  GetWindowTextW(Control(kText1, 1), quotation, 512);
-  EXPECT_EQ(ToUtf8(quotation), Quotation());
+  EXPECT_EQ(window.OutputText(), window::AssignmentStatement());
+  EXPECT_EQ(TextOf(Control(kText1, 1)), window::Quotation());
   EXPECT_EQ(window.SelectedPosition(), -1);
-  EXPECT_EQ(ChosenPainter(), -1);
+  EXPECT_EQ(ChosenPainter(), kNoButtonMarked);
 }
 
-TEST_F(Win32MainWindowTest, TheTextBoxGivesBackExactlyWhatWasWritten) {
-  const std::string text = "Избран художник: Винсент ван Гог \r\nКартини:\r\n\"Мулен Руж\"\r\n";
-  window.SetOutputText(text);
-  EXPECT_EQ(window.OutputText(), text);
+TEST_F(Win32MainWindowTest, TheTextBoxIsReadOnly) {
   EXPECT_TRUE(GetWindowLongW(Control(kText1, 0), GWL_STYLE) & ES_READONLY);
-}
-
-TEST_F(Win32MainWindowTest, SelectPositionRaisesTheListClickBeforeReturningOnlyOnAChange) {
-  window.SelectPosition(37);  // Мона Лиза
-  EXPECT_EQ(window.OutputText(), kLeonardoResult);
-  EXPECT_EQ(ChosenPainter(), 10);
-  EXPECT_EQ(window.SelectedPosition(), 37);
-  EXPECT_EQ(window.SelectionState().SelectedPainting, 63);
-
-  window.SetOutputText("marker\r\n");
-  window.SelectPosition(37);
-  EXPECT_EQ(window.OutputText(), "marker\r\n") << "the unchanged selection raised a click";
-
-  window.SelectPosition(41);
-  EXPECT_EQ(window.OutputText(), kShishkinResult);
-  EXPECT_EQ(ChosenPainter(), 6);
 }
 
 TEST_F(Win32MainWindowTest, ChoosingAPainterFromTheProgramRaisesNothing) {
@@ -235,32 +189,32 @@ TEST_F(Win32MainWindowTest, ChoosingAPainterFromTheProgramRaisesNothing) {
   EXPECT_EQ(ChosenPainter(), 3);
   window.ChoosePainter(5);
   EXPECT_EQ(ChosenPainter(), 5);
-  EXPECT_EQ(window.OutputText(), AssignmentStatement());
+  EXPECT_EQ(window.OutputText(), window::AssignmentStatement());
   EXPECT_EQ(window.SelectedPosition(), -1);
 }
 
 TEST_F(Win32MainWindowTest, AButtonClickShowsThePainterAndMovesTheListOnce) {
-  UserClicks(15);
+  under_test.UserClicksPainter(15);
   EXPECT_EQ(window.OutputText(), kGoyaResult);
   EXPECT_EQ(window.SelectedPosition(), 59);
   EXPECT_EQ(ChosenPainter(), 15);
 
   // Clicking the chosen button again is no new choice.
   window.SetOutputText("marker\r\n");
-  UserClicks(15);
+  under_test.UserClicksPainter(15);
   EXPECT_EQ(window.OutputText(), "marker\r\n");
 }
 
 TEST_F(Win32MainWindowTest, AUserChangeOfTheListChoosesThePainterAndKeepsTheTitle) {
-  UserClicks(15);
-  UserSelects(37);
+  under_test.UserClicksPainter(15);
+  under_test.UserClicksTitle(37);
   EXPECT_EQ(window.OutputText(), kLeonardoResult);
   EXPECT_EQ(ChosenPainter(), 10);
   EXPECT_EQ(window.SelectedPosition(), 37);
 
   // A list box also notifies when a click leaves the selection where it was.
   window.SetOutputText("marker\r\n");
-  UserSelects(37);
+  under_test.UserClicksTitle(37);
   EXPECT_EQ(window.OutputText(), "marker\r\n");
 }
 
@@ -272,7 +226,7 @@ TEST_F(Win32MainWindowTest, TabStopsAreTheTextBoxThePainterGroupAndTheList) {
   EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), TRUE), Control(kList1, 0));
 
   // Once a painter is chosen, Tab enters the group at the chosen button.
-  UserClicks(7);
+  under_test.UserClicksPainter(7);
   EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 7));
   EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), TRUE), Control(kOption1, 7));
   window.ChoosePainter(12);
@@ -289,4 +243,4 @@ TEST_F(Win32MainWindowTest, ArrowKeysWalkAllSixteenPainterButtonsInOrder) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::testing

@@ -103,7 +103,7 @@ class ProgramFileTest : public ::testing::Test {
                         &characters)) {
       return std::nullopt;
     }
-    return window::ToUtf8(value);
+    return window::win32::ToUtf8(value);
   }
 
   HMODULE module;
@@ -175,7 +175,7 @@ TEST_F(ProgramFileTest, TheVersionRecordSaysTheProgramsVersionAndNamesIt) {
   EXPECT_EQ(text(L"OriginalFilename"), "kartini.exe");
   for (const wchar_t* field :
        {L"ProductName", L"CompanyName", L"FileDescription", L"LegalCopyright"}) {
-    EXPECT_FALSE(text(field).empty()) << window::ToUtf8(field) << " is empty";
+    EXPECT_FALSE(text(field).empty()) << window::win32::ToUtf8(field) << " is empty";
   }
 }
 

@@ -10,14 +10,17 @@
 #include <string>
 #include <utility>
 
-#include "tests/win32/eventually.h"
+#include "tests/win32/main_window_readout.h"
+#include "tests/win32/message_loop.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/program.h"
-#include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::testing {
 namespace {
+
+using window::win32::kMainWindowClass;
+using window::win32::RunProgram;
 
 LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
@@ -79,7 +82,7 @@ class RefusedWindowClass {
 
 struct FoundBox {
   HWND box = nullptr;
-  std::wstring title;
+  std::string title;
 };
 
 // A message box of this process, with the title it was given.
@@ -89,10 +92,8 @@ BOOL CALLBACK FindMessageBox(HWND window, LPARAM found_pointer) {
   GetWindowThreadProcessId(window, &process);
   wchar_t class_name[16] = {};
   GetClassNameW(window, class_name, 16);
-  wchar_t title[256] = {};
-  GetWindowTextW(window, title, 256);
   if (process == GetCurrentProcessId() && std::wstring(class_name) == L"#32770" &&
-      IsWindowVisible(window) && title == found->title) {
+      IsWindowVisible(window) && TextOf(window) == found->title) {
     found->box = window;
     return FALSE;
   }
@@ -106,10 +107,8 @@ std::string MessageOf(HWND box) {
        child = GetWindow(child, GW_HWNDNEXT)) {
     wchar_t class_name[16] = {};
     GetClassNameW(child, class_name, 16);
-    wchar_t text[512] = {};
-    GetWindowTextW(child, text, 512);
-    if (std::wstring(class_name) == L"Static" && text[0] != L'\0') {
-      message += ToUtf8(text);
+    if (std::wstring(class_name) == L"Static") {
+      message += TextOf(child);
     }
   }
   return message;
@@ -127,8 +126,8 @@ TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
   std::atomic<bool> box_seen = false;
   WorkerThread watcher([&] {
     FoundBox found;
-    found.title = ToWide(WindowTitle());
-    if (testing::Eventually(
+    found.title = window::WindowTitle();
+    if (Eventually(
             [&] {
               EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&found));
               return found.box != nullptr;
@@ -150,4 +149,4 @@ TEST(ProgramRun, SaysSoAndEndsWithOneWhenTheWindowCannotBeCreated) {
 }
 
 }  // namespace
-}  // namespace kartini::window
+}  // namespace kartini::testing

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "tests/support/expected_results.h"
-#include "tests/win32/eventually.h"
+#include "tests/win32/expected_layout.h"
+#include "tests/win32/main_window_readout.h"
+#include "tests/win32/message_loop.h"
 #include "tests/win32/running_program.h"
+#include "tests/win32/screen_reader_client.h"
 #include "tests/win32/user_input.h"
+#include "tests/win32/window_pixels.h"
 #include "window/result_announcement.h"
+#include "window/win32/com_apartment.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
@@ -21,20 +26,13 @@ namespace {
 
 using enum window::ControlName;
 
-int ScreenDotsPerInch() {
-  HDC screen = GetDC(nullptr);
-  const int dots_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dots_per_inch;
-}
-
 std::string ClipboardText() {
   std::string text;
   if (!OpenClipboard(nullptr)) {
     return text;
   }
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = window::ToUtf8(static_cast<const wchar_t*>(GlobalLock(data)));
+    text = window::win32::ToUtf8(static_cast<const wchar_t*>(GlobalLock(data)));
     GlobalUnlock(data);
   }
   CloseClipboard();
@@ -67,17 +65,17 @@ TEST_F(ProgramTest, OpensCentredAtItsFixedSizeWithTheCloseBoxOnly) {
   HWND window = program.Window();
   RECT client = {};
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right,
-            window::TwipsToPixels(window::kMainWindow.client_width, ScreenDotsPerInch()));
-  EXPECT_EQ(client.bottom,
-            window::TwipsToPixels(window::kMainWindow.client_height, ScreenDotsPerInch()));
+  // This run's screen is at the usual 96 dpi.
+  ASSERT_EQ(ScreenDotsPerInch(), kExpectedClientSizes[0].dots_per_inch);
+  EXPECT_EQ(client.right, kExpectedClientSizes[0].width);
+  EXPECT_EQ(client.bottom, kExpectedClientSizes[0].height);
 
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU) << "no close box";
   EXPECT_FALSE(style & WS_THICKFRAME) << "resizable";
   EXPECT_FALSE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-  EXPECT_EQ(program.Text(window), window::WindowTitle());
+  EXPECT_EQ(TextOf(window), window::WindowTitle());
 
   RECT frame = {};
   GetWindowRect(window, &frame);
@@ -89,7 +87,7 @@ TEST_F(ProgramTest, OpensCentredAtItsFixedSizeWithTheCloseBoxOnly) {
 
 TEST_F(ProgramTest, StartsWithTheAssignmentNothingChosenAndTheFocusInTheTextBox) {
   EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
-  EXPECT_EQ(program.ChosenPainter(), -1);
+  EXPECT_EQ(program.ChosenPainter(), kNoButtonMarked);
   EXPECT_EQ(program.SelectedTitle(), -1);
   EXPECT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
   EXPECT_FALSE(IsWindowVisible(program.Control(kList1, 1)));
@@ -115,7 +113,7 @@ TEST_F(ProgramTest, TheKeyboardAloneChoosesPaintersAndTitles) {
 
   PressKeys({VK_TAB});  // into the painter group, at its first button while none is chosen
   ASSERT_TRUE(FocusMovesTo(program.Control(kOption1, 0)));
-  EXPECT_EQ(program.ChosenPainter(), -1);
+  EXPECT_EQ(program.ChosenPainter(), kNoButtonMarked);
 
   PressKeys({VK_SPACE});
   EXPECT_TRUE(ShowsText(kDurerResult));
@@ -239,13 +237,7 @@ class OtherWindow {
 
 bool BecomesForeground(HWND window) {
   SetForegroundWindow(window);
-  return Eventually([window] {
-    MSG message = {};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      DispatchMessageW(&message);
-    }
-    return GetForegroundWindow() == window;
-  });
+  return Eventually([window] { return GetForegroundWindow() == window; });
 }
 
 TEST_F(ProgramTest, TheKeyboardFocusComesBackWhenTheWindowIsActivatedAgain) {
@@ -271,51 +263,18 @@ TEST_F(ProgramTest, TheKeyboardFocusComesBackWhenTheWindowIsActivatedAgain) {
   EXPECT_EQ(ClipboardText(), program.OutputText());
 }
 
-// What a screen reader in another process learns of a control through MSAA.
-struct HeardOf {
-  std::string name;
-  LONG state = 0;
-};
-
-HeardOf AskScreenReaderAbout(HWND control) {
-  HeardOf heard;
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, IID_IAccessible,
-                                        reinterpret_cast<void**>(&object))) ||
-      object == nullptr) {
-    heard.name = "(no object)";
-    return heard;
-  }
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  if (object->get_accName(self, &name) == S_OK && name != nullptr) {
-    heard.name = window::ToUtf8(name);
-    SysFreeString(name);
-  }
-  VARIANT state;
-  VariantInit(&state);
-  if (SUCCEEDED(object->get_accState(self, &state)) && state.vt == VT_I4) {
-    heard.state = state.lVal;
-  }
-  object->Release();
-  return heard;
-}
-
 TEST_F(ProgramTest, AScreenReaderHearsTheNamesAndTheChosenPainterFromOutside) {
-  ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-  EXPECT_EQ(AskScreenReaderAbout(program.Control(kList1, 0)).name, "Картини");
-  EXPECT_EQ(AskScreenReaderAbout(program.Control(kText1, 0)).name, "Задание");
+  const window::win32::ComApartment com;
+  ASSERT_TRUE(com.Initialised());
+  EXPECT_EQ(AccessibleObject(program.Control(kList1, 0)).Name(), "Картини");
+  EXPECT_EQ(AccessibleObject(program.Control(kText1, 0)).Name(), "Задание");
   Click(program.Control(kOption1, 15));  // Франсиско Гоя
   ASSERT_TRUE(ShowsText(kGoyaResult));
-  EXPECT_EQ(AskScreenReaderAbout(program.Control(kText1, 0)).name, "Резултат");
-  const HeardOf chosen = AskScreenReaderAbout(program.Control(kOption1, 15));
-  EXPECT_EQ(chosen.name, program.Text(program.Control(kOption1, 15)));
-  EXPECT_TRUE(chosen.state & STATE_SYSTEM_CHECKED);
-  EXPECT_FALSE(AskScreenReaderAbout(program.Control(kOption1, 14)).state & STATE_SYSTEM_CHECKED);
-  CoUninitialize();
+  EXPECT_EQ(AccessibleObject(program.Control(kText1, 0)).Name(), "Резултат");
+  const AccessibleObject chosen(program.Control(kOption1, 15));
+  EXPECT_EQ(chosen.Name(), TextOf(program.Control(kOption1, 15)));
+  EXPECT_EQ(chosen.Checked(), true);
+  EXPECT_EQ(AccessibleObject(program.Control(kOption1, 14)).Checked(), false);
 }
 
 // The alerts a screen reader hears from the program, through an out-of-process WinEvent hook, as
@@ -343,30 +302,14 @@ class AlertListener {
   AlertListener& operator=(const AlertListener&) = delete;
 
   bool Hooked() const { return hook_ != nullptr; }
-  // Out-of-process events come through this thread's message queue.
-  void Listen(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < milliseconds) {
-      PumpMessages();
-      Sleep(20);
-    }
-  }
-  bool HeardAlerts(std::size_t count) {
-    return Eventually([&] {
-      PumpMessages();
-      return alerts.size() >= count;
-    });
+  // Out-of-process events come through this thread's message queue, which Eventually handles.
+  bool HeardAlerts(std::size_t count, DWORD milliseconds = 5000) {
+    return Eventually([&] { return alerts.size() >= count; }, milliseconds);
   }
 
   std::vector<Alert> alerts;
 
  private:
-  static void PumpMessages() {
-    MSG message = {};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      DispatchMessageW(&message);
-    }
-  }
   static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
                              DWORD) {
     if (current_ != nullptr) {
@@ -374,31 +317,8 @@ class AlertListener {
     }
   }
   void Record(HWND window, LONG object_id, LONG child_id) {
-    Alert alert;
-    alert.text_box_then = Text(text_box_);
-    IAccessible* object = nullptr;
-    VARIANT child;
-    VariantInit(&child);
-    if (SUCCEEDED(AccessibleObjectFromEvent(window, object_id, child_id, &object, &child)) &&
-        object != nullptr) {
-      BSTR name = nullptr;
-      if (object->get_accName(child, &name) == S_OK && name != nullptr) {
-        alert.name = window::ToUtf8(name);
-        SysFreeString(name);
-      }
-      VARIANT role;
-      VariantInit(&role);
-      if (SUCCEEDED(object->get_accRole(child, &role)) && role.vt == VT_I4) {
-        alert.role = role.lVal;
-      }
-      object->Release();
-    }
-    alerts.push_back(alert);
-  }
-  static std::string Text(HWND control) {
-    wchar_t text[4096] = {};
-    SendMessageW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text));
-    return window::ToUtf8(text);
+    const AccessibleObject object = AccessibleObject::FromEvent(window, object_id, child_id);
+    alerts.push_back({object.Name(), object.Role().value_or(0), TextOf(text_box_)});
   }
 
   static inline AlertListener* current_ = nullptr;
@@ -407,7 +327,8 @@ class AlertListener {
 };
 
 TEST_F(ProgramTest, AScreenReaderIsAlertedOnceToEachNewResultWithItsSentence) {
-  ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+  const window::win32::ComApartment com;
+  ASSERT_TRUE(com.Initialised());
   DWORD process = 0;
   GetWindowThreadProcessId(program.Window(), &process);
   {
@@ -442,7 +363,8 @@ TEST_F(ProgramTest, AScreenReaderIsAlertedOnceToEachNewResultWithItsSentence) {
         EXPECT_TRUE(!step.by_list ||
                     Eventually([&] { return program.SelectedTitle() == step.position; }));
       }
-      listener.Listen(700);  // time for a second alert that should not come
+      // Time for a second alert that should not come.
+      EXPECT_FALSE(listener.HeardAlerts(expected + 1, 700));
       ASSERT_EQ(listener.alerts.size(), expected);
       EXPECT_EQ(program.OutputText(), shown);
       if (step.result != nullptr) {
@@ -453,7 +375,6 @@ TEST_F(ProgramTest, AScreenReaderIsAlertedOnceToEachNewResultWithItsSentence) {
       }
     }
   }
-  CoUninitialize();
 }
 
 TEST_F(ProgramTest, ClosingTheWindowEndsTheProgram) {

@@ -2,11 +2,9 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
-#include "tests/win32/eventually.h"
+#include "tests/win32/message_loop.h"
 #include "window/win32/control_ids.h"
-#include "window/win32/wide_text.h"
 
 namespace kartini::testing {
 
@@ -23,8 +21,8 @@ BOOL CALLBACK MatchProgramWindow(HWND window, LPARAM search_address) {
   GetWindowThreadProcessId(window, &process_id);
   wchar_t class_name[64] = {};
   GetClassNameW(window, class_name, 64);
-  if (process_id == search->process_id && std::wstring(class_name) == window::kMainWindowClass &&
-      IsWindowVisible(window)) {
+  if (process_id == search->process_id &&
+      std::wstring(class_name) == window::win32::kMainWindowClass && IsWindowVisible(window)) {
     search->found = window;
     return FALSE;
   }
@@ -70,33 +68,6 @@ RunningProgram::~RunningProgram() {
   }
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
-}
-
-HWND RunningProgram::Control(window::ControlName name, int index) const {
-  return GetDlgItem(window_, window::ControlId(name, index));
-}
-
-std::string RunningProgram::Text(HWND control) const {
-  const auto length = static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
-  std::vector<wchar_t> text(length + 1, L'\0');
-  const auto copied = static_cast<std::size_t>(
-      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
-  return window::ToUtf8(std::wstring_view(text.data(), copied));
-}
-
-int RunningProgram::ChosenPainter() const {
-  for (int k = 0; k < 16; ++k) {
-    if (SendMessageW(Control(window::ControlName::kOption1, k), BM_GETCHECK, 0, 0) == BST_CHECKED) {
-      return k;
-    }
-  }
-  return -1;
-}
-
-int RunningProgram::SelectedTitle() const {
-  const LRESULT selected =
-      SendMessageW(Control(window::ControlName::kList1, 0), LB_GETCURSEL, 0, 0);
-  return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
 HWND RunningProgram::Focus() const {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/win32/main_window_readout.h"
 #include "window/window_layout.h"
 
 namespace kartini::testing {
@@ -22,13 +23,12 @@ class RunningProgram {
   static std::wstring ProgramPath();
 
   HWND Window() const { return window_; }
-  HWND Control(window::ControlName name, int index) const;
-  // The text of a control, asked of the program with WM_GETTEXT.
-  std::string Text(HWND control) const;
-  std::string OutputText() const { return Text(Control(window::ControlName::kText1, 0)); }
-  // -1 when none.
-  int ChosenPainter() const;
-  int SelectedTitle() const;
+  HWND Control(window::ControlName name, int index) const {
+    return ControlOf(window_, name, index);
+  }
+  std::string OutputText() const { return TextOf(Control(window::ControlName::kText1, 0)); }
+  int ChosenPainter() const { return ChosenPainterOf(window_); }
+  int SelectedTitle() const { return SelectedTitleOf(window_); }
   HWND Focus() const;
 
   // True when the program ended within the time, with its exit code.

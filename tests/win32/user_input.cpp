@@ -52,6 +52,15 @@ void Click(HWND control) {
   ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
+POINT ListItemCentre(HWND list, int position) {
+  RECT item = {};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(position),
+               reinterpret_cast<LPARAM>(&item));
+  POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(list, &centre);
+  return centre;
+}
+
 void ClickListItem(HWND list, int position, MouseButton button) {
   const auto item_height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
   RECT client = {};
@@ -61,10 +70,7 @@ void ClickListItem(HWND list, int position, MouseButton button) {
   if (position < top || position >= top + visible_items) {
     SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(position), 0);
   }
-  const auto first_shown = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
-  POINT point = {client.right / 2, (position - first_shown) * item_height + item_height / 2};
-  ClientToScreen(list, &point);
-  ClickAt(point, button);
+  ClickAt(ListItemCentre(list, position), button);
 }
 
 void PressKeys(std::initializer_list<WORD> keys) {

@@ -15,6 +15,8 @@ void ClickAt(POINT screen_point, MouseButton button = MouseButton::kLeft);
 void MoveTo(POINT screen_point);
 // The middle of the control.
 void Click(HWND control);
+// The middle of a list box's item, on the screen, wherever the list is scrolled to.
+POINT ListItemCentre(HWND list, int position);
 // The item of a list box, scrolling it into view first as a user would with the scroll bar.
 void ClickListItem(HWND list, int position, MouseButton button = MouseButton::kLeft);
 // The keys pressed in order and released in reverse, e.g. {VK_CONTROL, 'C'}.

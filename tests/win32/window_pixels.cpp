@@ -1,43 +1,64 @@
 #include "tests/win32/window_pixels.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
+#include "tests/win32/gdi_handles.h"
+#include "tests/win32/message_loop.h"
+#include "window/win32/gdi_object.h"
+
 namespace kartini::testing {
 
-void PumpMessages() {
-  MSG message = {};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+int ScreenDotsPerInch() {
+  const WindowDc screen(nullptr);
+  return GetDeviceCaps(screen.Get(), LOGPIXELSY);
 }
 
-WindowPixels::WindowPixels(HWND window) {
-  // A change of painting may invalidate the window again while it paints; two rounds settle it.
-  for (int round = 0; round < 2; ++round) {
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessages();
+WindowPixels::WindowPixels(HWND window) : WindowPixels(window, Source::kScreen) {}
+
+WindowPixels WindowPixels::Printed(HWND control) {
+  return WindowPixels(control, Source::kPrintClient);
+}
+
+WindowPixels::WindowPixels(HWND window, Source source) {
+  if (source == Source::kScreen) {
+    // A change of painting may invalidate the window again while it paints; two rounds settle it.
+    for (int round = 0; round < 2; ++round) {
+      RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      PumpMessages();
+    }
   }
   RECT client = {};
   GetClientRect(window, &client);
   width_ = client.right;
   height_ = client.bottom;
 
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width_;
-  info.bmiHeader.biHeight = -height_;  // top row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO format = {};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = width_;
+  format.bmiHeader.biHeight = -height_;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HDC window_dc = GetDC(window);
-  HDC memory_dc = CreateCompatibleDC(window_dc);
-  HBITMAP bitmap = CreateDIBSection(window_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory_dc, bitmap);
-  BitBlt(memory_dc, 0, 0, width_, height_, window_dc, 0, 0, SRCCOPY);
+  const WindowDc window_dc(window);
+  const MemoryDc memory_dc(CreateCompatibleDC(window_dc.Get()));
+  const window::win32::GdiObject<HBITMAP> bitmap(
+      CreateDIBSection(window_dc.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (memory_dc == nullptr || bitmap == nullptr || bits == nullptr) {
+    width_ = 0;
+    height_ = 0;
+    return;
+  }
+  const Selection selection(memory_dc.get(), bitmap.get());
+  if (source == Source::kScreen) {
+    BitBlt(memory_dc.get(), 0, 0, width_, height_, window_dc.Get(), 0, 0, SRCCOPY);
+  } else {
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory_dc.get()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+  }
   GdiFlush();
   const auto* pixel = static_cast<const std::uint32_t*>(bits);
   pixels_.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
@@ -45,10 +66,6 @@ WindowPixels::WindowPixels(HWND window) {
     const std::uint32_t bgr = pixel[k];
     pixels_.push_back(RGB((bgr >> 16) & 0xff, (bgr >> 8) & 0xff, bgr & 0xff));
   }
-  SelectObject(memory_dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory_dc);
-  ReleaseDC(window, window_dc);
 }
 
 COLORREF WindowPixels::At(int x, int y) const {

@@ -6,7 +6,7 @@
 
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 constexpr int ControlId(ControlName name, int index) {
   using enum ControlName;
@@ -37,4 +37,4 @@ inline constexpr int kResultAlertId = 600;
 // The class name of the main window, by which it can be found.
 inline constexpr wchar_t kMainWindowClass[] = L"KartiniMainWindow";
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

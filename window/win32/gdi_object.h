@@ -7,7 +7,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 struct GdiObjectDeleter {
   void operator()(HGDIOBJ object) const { DeleteObject(object); }
@@ -16,4 +16,4 @@ struct GdiObjectDeleter {
 template <typename Handle>
 using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

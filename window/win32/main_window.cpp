@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-#include "window/win32/accessible_control.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/resource_ids.h"
+#include "window/win32/screen_reader_objects.h"
 #include "window/win32/text_colours.h"
 #include "window/win32/title_tips.h"
 #include "window/win32/wide_text.h"
 #include "window/win32/window_font.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 namespace {
 
@@ -584,4 +584,4 @@ void MainWindow::SetOutputText(const std::string& text) {
   }
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

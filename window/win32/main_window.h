@@ -13,14 +13,14 @@
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
 #include "window/result_announcement.h"
-#include "window/win32/accessible_control.h"
+#include "window/win32/com_apartment.h"
 #include "window/win32/gdi_object.h"
 #include "window/win32/painter_group.h"
 #include "window/win32/result_alert.h"
 #include "window/win32/title_tips.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 class MainWindow : public browser::CatalogueView {
  public:
@@ -111,4 +111,4 @@ class MainWindow : public browser::CatalogueView {
   browser::PaintingBrowser browser_{*this};
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

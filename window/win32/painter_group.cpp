@@ -6,7 +6,7 @@
 
 #include "window/win32/text_colours.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 namespace {
 
@@ -136,4 +136,4 @@ LRESULT CALLBACK PainterGroup::ButtonProcedure(HWND button, UINT message, WPARAM
   return DefSubclassProc(button, message, wparam, lparam);
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

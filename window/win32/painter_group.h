@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 class PainterGroup {
  public:
@@ -42,4 +42,4 @@ class PainterGroup {
   HBRUSH brush_;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

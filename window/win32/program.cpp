@@ -6,7 +6,7 @@
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 namespace {
 
@@ -49,4 +49,4 @@ int RunProgram(HINSTANCE instance, int show_command) {
   return static_cast<int>(message.wParam);
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

@@ -2,10 +2,10 @@
 
 #include <oleacc.h>
 
-#include "window/win32/accessible_control.h"
+#include "window/win32/screen_reader_objects.h"
 #include "window/win32/wide_text.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 namespace {
 
@@ -88,4 +88,4 @@ void ResultAlert::NotifyUiAutomation(const std::wstring& sentence) {
   provider->Release();
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 class ResultAlert {
  public:
@@ -28,4 +28,4 @@ class ResultAlert {
   HMODULE ui_automation_ = nullptr;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 inline constexpr COLORREF kTextOnFixedColour = RGB(0, 0, 0);
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

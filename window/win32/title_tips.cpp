@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 namespace {
 
@@ -102,4 +102,4 @@ LRESULT CALLBACK TitleTips::ListProcedure(HWND list, UINT message, WPARAM wparam
   return DefSubclassProc(list, message, wparam, lparam);
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

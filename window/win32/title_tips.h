@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 class TitleTips {
  public:
@@ -32,4 +32,4 @@ class TitleTips {
   std::wstring text_;
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

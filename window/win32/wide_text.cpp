@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 std::wstring ToWide(std::string_view utf8) {
   if (utf8.empty()) {
@@ -28,4 +28,4 @@ std::string ToUtf8(std::wstring_view wide) {
   return utf8;
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

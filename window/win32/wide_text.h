@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 std::wstring ToWide(std::string_view utf8);
 std::string ToUtf8(std::wstring_view wide);
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

@@ -2,7 +2,7 @@
 
 #include "window/win32/wide_text.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 HFONT CreateWindowFont(const FontSpec& font, int dots_per_inch) {
   return CreateFontW(-MulDiv(font.points, dots_per_inch, 72), 0, 0, 0, font.weight, FALSE, FALSE,
@@ -11,4 +11,4 @@ HFONT CreateWindowFont(const FontSpec& font, int dots_per_inch) {
                      ToWide(font.family).c_str());
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

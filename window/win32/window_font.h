@@ -5,7 +5,7 @@
 
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 // Asked for beside the family name: where the family is missing, the system is to substitute a
 // proportional serif face, not whatever face it likes best.
@@ -15,4 +15,4 @@ inline constexpr BYTE kFontPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
 // (the default quality); the caller deletes it.
 HFONT CreateWindowFont(const FontSpec& font, int dots_per_inch);
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

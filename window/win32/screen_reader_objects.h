@@ -5,7 +5,7 @@
 // creation order provides; but a control without a label of its own (the result box) gets no name
 // that way, and Wine's objects name neither, nor tell a chosen option button from another. So the
 // control answers WM_GETOBJECT itself with Windows' standard object, corrected where it falls
-// short.
+// short. COM carries the objects to the screen reader: see com_apartment.h.
 #pragma once
 
 #include <windows.h>
@@ -14,19 +14,7 @@
 
 #include "window/window_layout.h"
 
-namespace kartini::window {
-
-// COM, which carries the objects to screen readers, for the thread while the window lives.
-class ComApartment {
- public:
-  ComApartment();
-  ~ComApartment();
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialised_ = false;
-};
+namespace kartini::window::win32 {
 
 // Makes the control answer screen readers for the table's definition, where the standard object
 // needs correcting (an accessible name of the table's, or an option button); does nothing for
@@ -36,4 +24,4 @@ void DescribeToScreenReaders(HWND control, const ControlSpec& definition);
 // Makes the control an alert to screen readers, whose name is its text.
 void DescribeAsAlert(HWND control);
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

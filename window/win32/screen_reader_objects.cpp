@@ -1,4 +1,4 @@
-#include "window/win32/accessible_control.h"
+#include "window/win32/screen_reader_objects.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -8,7 +8,7 @@
 
 #include "window/win32/wide_text.h"
 
-namespace kartini::window {
+namespace kartini::window::win32 {
 
 namespace {
 
@@ -226,19 +226,6 @@ LRESULT CALLBACK AnswerScreenReaders(HWND control, UINT message, WPARAM wparam, 
   return DefSubclassProc(control, message, wparam, lparam);
 }
 
-}  // namespace
-
-ComApartment::ComApartment()
-    : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-
-ComApartment::~ComApartment() {
-  if (initialised_) {
-    CoUninitialize();
-  }
-}
-
-namespace {
-
 void Describe(HWND control, Description description) {
   auto* kept = new Description(std::move(description));
   if (!SetWindowSubclass(control, &AnswerScreenReaders, kSubclassId,
@@ -264,4 +251,4 @@ void DescribeAsAlert(HWND control) {
   Describe(control, {L"", Kind::kAlert});
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::win32

@@ -1,0 +1,40 @@
+#include "tests/win32/main_window_readout.h"
+
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "window/win32/control_ids.h"
+#include "window/win32/wide_text.h"
+
+namespace kartini::testing {
+
+HWND ControlOf(HWND main_window, window::ControlName name, int index) {
+  return GetDlgItem(main_window, window::win32::ControlId(name, index));
+}
+
+std::string TextOf(HWND control) {
+  const auto length = static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
+  std::vector<wchar_t> text(length + 1, L'\0');
+  const auto copied = static_cast<std::size_t>(
+      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  return window::win32::ToUtf8(std::wstring_view(text.data(), copied));
+}
+
+int ChosenPainterOf(HWND main_window) {
+  int chosen = kNoButtonMarked;
+  for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
+    HWND button = ControlOf(main_window, window::ControlName::kOption1, number);
+    if (SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+      chosen = chosen == kNoButtonMarked ? number : kSeveralButtonsMarked;
+    }
+  }
+  return chosen;
+}
+
+int SelectedTitleOf(HWND main_window) {
+  const LRESULT selected =
+      SendMessageW(ControlOf(main_window, window::ControlName::kList1, 0), LB_GETCURSEL, 0, 0);
+  return selected == LB_ERR ? -1 : static_cast<int>(selected);
+}
+
+}  // namespace kartini::testing
