@@ -20,7 +20,9 @@ namespace kartini::window {
 
 class WebWindow : public browser::CatalogueView {
  public:
-  // Builds the window into `host`, an element of the page, and gives the text box the focus.
+  // Makes the window that `host`, an element of the page, holds answer. The window is the markup
+  // of WriteWindowMarkup (web/window_markup.h), whose text box the page gives the focus: the
+  // site's page comes with it, written by the build, and tests write it into a page of their own.
   explicit WebWindow(emscripten::val host);
   // Takes the window off the page.
   ~WebWindow() override;
@@ -61,14 +63,6 @@ class WebWindow : public browser::CatalogueView {
   void SetOutputText(const std::string& text) override;
 
  private:
-  std::string WindowStyle() const;
-  std::string ControlId(std::string_view name) const;
-  // The control's markup, its element's row appended to `order` for each element marked as a
-  // control.
-  void AppendControl(const ControlSpec& definition, std::string& markup,
-                     std::vector<std::size_t>& order) const;
-  void AppendOptionButton(const ControlSpec& definition, std::string& markup,
-                          std::vector<std::size_t>& order) const;
   void ScrollIntoView(std::int16_t position);
   // Measures the painting list's items once it is laid out; false while it is not.
   bool MeasureList();
@@ -81,7 +75,7 @@ class WebWindow : public browser::CatalogueView {
 
   int id_;
   emscripten::val document_;
-  emscripten::val root_;
+  emscripten::val root_ = emscripten::val::undefined();
   emscripten::val frame_ = emscripten::val::undefined();
   emscripten::val announcement_ = emscripten::val::undefined();
   // The controls' elements, at the places of their rows in the window table; and the items of

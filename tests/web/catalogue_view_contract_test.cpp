@@ -11,6 +11,7 @@
 
 #include "tests/support/main_window_promises.h"
 #include "web/web_window.h"
+#include "web/window_markup.h"
 
 namespace kartini::testing {
 namespace {
@@ -20,8 +21,12 @@ using window::WebWindow;
 
 class WebWindowAdapter {
  public:
+  // The window's markup written into a page of the test's own, as the build writes it into the
+  // site's page.
   WebWindowAdapter()
       : host_(val::global("document").call<val>("createElement", std::string("main"))) {
+    static int windows = 0;
+    host_.set("innerHTML", window::WriteWindowMarkup(++windows));
     val::global("document")["body"].call<void>("appendChild", host_);
     window_ = std::make_unique<WebWindow>(host_);
   }
