@@ -142,7 +142,10 @@ EMSCRIPTEN_BINDINGS(kartini_web_window) {
 
 WebWindow::WebWindow(val host) : id_(NextWindowId()), document_(val::global("document")) {
   Windows()[id_] = this;
-  document_.set("title", WindowTitle());
+  // The site's page comes with the title; setting it anew would still change the page.
+  if (document_["title"].as<std::string>() != WindowTitle()) {
+    document_.set("title", WindowTitle());
+  }
 
   // Each control's element carries its row in the window table.
   root_ = host["firstElementChild"];
