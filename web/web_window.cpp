@@ -1,7 +1,5 @@
 #include "web/web_window.h"
 
-#include <emscripten/bind.h>
-
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -14,7 +12,7 @@ namespace kartini::window {
 
 namespace {
 
-using emscripten::val;
+using val = web::Js;
 
 // The page's change events find their window here: tests make and drop windows one after another.
 std::map<int, WebWindow*>& Windows() {
@@ -38,7 +36,7 @@ const val& TextContent() {
   return name;
 }
 
-// The listener of every radio button and of the painting list; embind hands it the event.
+// The listener of every radio button and of the painting list; the page hands it the event.
 WebWindow* WindowOf(const val& event) {
   const auto found = Windows().find(event["currentTarget"]["kartiniWindow"].as<int>());
   return found == Windows().end() ? nullptr : found->second;
@@ -130,12 +128,10 @@ void WindowResized(val /*event*/) {
   }
 }
 
-EMSCRIPTEN_BINDINGS(kartini_web_window) {
-  emscripten::function("kartiniControlChanged", &ControlChanged);
-  emscripten::function("kartiniWindowResized", &WindowResized);
-  emscripten::function("kartiniPainterGroupKeyDown", &PainterGroupKeyDown);
-  emscripten::function("kartiniControlScrolled", &ControlScrolled);
-  emscripten::function("kartiniPointerOver", &PointerOver);
+// The page's events, handed to the listener as the page calls it.
+template <void (*Listener)(val)>
+void Deliver(int event) {
+  Listener(val::Take(event));
 }
 
 }  // namespace
@@ -168,17 +164,17 @@ WebWindow::WebWindow(val host) : id_(NextWindowId()), document_(val::global("doc
   // down to the list or the text box.
   root_.set("kartiniWindow", id_);
   root_.call<void>("addEventListener", std::string("change"),
-                   val::module_property("kartiniControlChanged"));
+                   val::Function(&Deliver<&ControlChanged>));
   root_.call<void>("addEventListener", std::string("scroll"),
-                   val::module_property("kartiniControlScrolled"), true);
+                   val::Function(&Deliver<&ControlScrolled>), true);
   root_.call<void>("addEventListener", std::string("keydown"),
-                   val::module_property("kartiniPainterGroupKeyDown"));
+                   val::Function(&Deliver<&PainterGroupKeyDown>));
   root_.call<void>("addEventListener", std::string("mouseover"),
-                   val::module_property("kartiniPointerOver"));
+                   val::Function(&Deliver<&PointerOver>));
 
   if (id_ == 1) {
     val::global("window").call<void>("addEventListener", std::string("resize"),
-                                     val::module_property("kartiniWindowResized"));
+                                     val::Function(&Deliver<&WindowResized>));
   }
   FitToWidth();
 }

@@ -2,7 +2,6 @@
 // user's clicks are what the page does on a click: a radio button clicked (its label's click does
 // the same), and a list whose selection the user moved, followed by its change event.
 #include <emscripten/emscripten.h>
-#include <emscripten/val.h>
 
 #include <cmath>
 #include <memory>
@@ -16,7 +15,7 @@
 namespace kartini::testing {
 namespace {
 
-using emscripten::val;
+using val = web::Js;
 using window::WebWindow;
 
 class WebWindowAdapter {
