@@ -150,7 +150,8 @@ WebWindow::WebWindow(val host) : id_(NextWindowId()), document_(val::global("doc
   const int count = elements["length"].as<int>();
   for (int at = 0; at < count; ++at) {
     const val element = elements[at];
-    const int row = browser::ParseNumber(element["dataset"]["control"].as<std::string>());
+    // Read as a number: the page converts it, with no text copied across.
+    const int row = element["dataset"]["control"].as<int>();
     if (row >= 0 && static_cast<std::size_t>(row) < controls_.size()) {
       controls_[static_cast<std::size_t>(row)] = element;
     }
