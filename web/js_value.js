@@ -3,11 +3,16 @@
 // run-time and start-up cost more than the whole window.
 mergeInto(LibraryManager.library, {
   $kartiniJs: {
-    values: [undefined],
+    // Place 0 is undefined, the program's value before it holds another. (Written here as an empty
+    // table: the library's tables are copied into the script, and an undefined in one is lost.)
+    values: [],
     free: [],
     args: [],
     text: '',
     keep: function(value) {
+      if (kartiniJs.values.length == 0) {
+        kartiniJs.values.push(undefined);
+      }
       var handle = kartiniJs.free.length ? kartiniJs.free.pop() : kartiniJs.values.length;
       kartiniJs.values[handle] = value;
       return handle;
