@@ -4,12 +4,12 @@ compressed), its load to interactive against the floor, and a click to the writt
 
 The floor is the same page made static: its document as it stands once the window answers (the
 same controls, texts, styles and stylesheet) with every script taken out, so no WebAssembly and no
-logic. Both are opened from files, in turn, in one browser. Each load is timed from the start of
-the navigation to the moment it is interactive: for the static copy the end of DOMContentLoaded;
-for kartini, whose page shows the window before its script (loaded without blocking the page) has
-run, the later of the end of DOMContentLoaded and the moment a click first gives the written text,
-that is, when the page marks itself ready, its listeners attached and its logic started (seen by an
-observer that the bench puts into every page before the page's own scripts).
+logic. Both are opened from files, in turn (each first in every other round), in one browser. Each
+load is timed from the start of the navigation to the moment it is interactive: for the static
+copy the end of DOMContentLoaded; for kartini, whose page has the window in it before its script
+runs, the later of the end of DOMContentLoaded and the moment a click first gives the written
+text, that is, when the page marks itself ready, its listeners attached and its logic started
+(seen by an observer that the bench puts into every page before the page's own scripts).
     web_page_costs.py SITE_FOLDER [RUNS]"""
 
 import gzip
@@ -105,9 +105,11 @@ def main():
             times = {'kartini': [], 'static': []}
             paints = {'kartini': [], 'static': []}
             loads = {'kartini': [], 'static': []}
+            pair = [('kartini', 'index.html'), ('static', os.path.basename(floor.name))]
             for run in range(runs + 1):
-                for name, page in (('kartini', 'index.html'),
-                                   ('static', os.path.basename(floor.name))):
+                # Each page goes first in every other round: of two copies of one page loaded in
+                # turn, the first of each round measured about 1 ms slower than the second.
+                for name, page in pair if run % 2 == 0 else reversed(pair):
                     driver.get('about:blank')
                     driver.get(f'file://{site}/{page}')
                     painted, loaded, ready, state = driver.execute_async_script(
