@@ -2,11 +2,14 @@
 """What the web edition costs, in headless Chromium: the bytes the page loads (plain and
 compressed), its load to interactive against the floor, and a click to the written text.
 
-The floor is the same page made static: its document as it stands once the window is built (the
+The floor is the same page made static: its document as it stands once the window answers (the
 same controls, texts, styles and stylesheet) with every script taken out, so no WebAssembly and no
-logic. Both are opened from files, in turn, in one browser; each load is timed from the start of
-the navigation to the end of DOMContentLoaded, by when the window's script, which runs
-synchronously at the end of the body, has built every control and made it answer.
+logic. Both are opened from files, in turn (each first in every other round), in one browser. Each
+load is timed from the start of the navigation to the moment it is interactive: for the static
+copy the end of DOMContentLoaded; for kartini, whose page has the window in it before its script
+runs, the later of the end of DOMContentLoaded and the moment a click first gives the written
+text, that is, when the page marks itself ready, its listeners attached and its logic started
+(seen by an observer that the bench puts into every page before the page's own scripts).
     web_page_costs.py SITE_FOLDER [RUNS]"""
 
 import gzip
@@ -18,12 +21,26 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
 import browsers  # noqa: E402
 
+# Put into every page before its own scripts: the moment the page marks itself ready, which it does
+# once its listeners are attached; the observer is told as soon as the script that did it returns.
+READY_WATCH = '''
+    new MutationObserver((changes, observer) => {
+      if (document.documentElement.dataset.kartini === 'ready') {
+        window.kartiniReadyAt = performance.now();
+        observer.disconnect();
+      }
+    }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-kartini']});'''
+
+# Once the page has painted, loaded and (kartini's) marked itself ready.
 LOAD_TIME = '''
     const done = arguments[arguments.length - 1];
     const painted = () => performance.getEntriesByName('first-contentful-paint')[0];
-    const answer = () => painted() ? done([painted().startTime,
-        performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
-        document.documentElement.dataset.kartini || 'static']) : setTimeout(answer, 10);
+    const loaded = () => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd;
+    const kartini = arguments[0];
+    const answer = () => painted() && loaded() > 0 && (!kartini || window.kartiniReadyAt)
+        ? done([painted().startTime, loaded(), window.kartiniReadyAt || null,
+                document.documentElement.dataset.kartini || 'static'])
+        : setTimeout(answer, 10);
     answer();'''
 
 # Painter clicks and title choices as the page delivers them, each from a page laid out as after a
@@ -59,6 +76,7 @@ def main():
     site = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
     with browsers.chromium() as driver:
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': READY_WATCH})
         browsers.open_page(driver, f'file://{site}/index.html')
         loaded = driver.execute_script(
             'return [location.href, ...[...document.querySelectorAll("script[src], link[href]")]'
@@ -66,6 +84,7 @@ def main():
         static = driver.execute_script(
             'const copy = document.documentElement.cloneNode(true);'
             'copy.querySelectorAll("script").forEach((s) => s.remove());'
+            'delete copy.dataset.kartini;'
             'return "<!DOCTYPE html>\\n" + copy.outerHTML')
 
         print('page weight: everything the page loads, opened as a file')
@@ -85,20 +104,26 @@ def main():
         try:
             times = {'kartini': [], 'static': []}
             paints = {'kartini': [], 'static': []}
+            loads = {'kartini': [], 'static': []}
+            pair = [('kartini', 'index.html'), ('static', os.path.basename(floor.name))]
             for run in range(runs + 1):
-                for name, page in (('kartini', 'index.html'),
-                                   ('static', os.path.basename(floor.name))):
+                # Each page goes first in every other round: of two copies of one page loaded in
+                # turn, the first of each round measured about 1 ms slower than the second.
+                for name, page in pair if run % 2 == 0 else reversed(pair):
                     driver.get('about:blank')
                     driver.get(f'file://{site}/{page}')
-                    painted, moment, state = driver.execute_async_script(LOAD_TIME)
-                    if name == 'kartini' and state != 'ready':
-                        raise SystemExit('the page was not ready by DOMContentLoaded')
+                    painted, loaded, ready, state = driver.execute_async_script(
+                        LOAD_TIME, name == 'kartini')
+                    if (state == 'ready') != (name == 'kartini'):
+                        raise SystemExit(f'{name}: the page says "{state}"')
                     if run > 0:  # the first of each warms the browser and the disk cache
-                        times[name].append(moment)
+                        times[name].append(max(loaded, ready or 0))
+                        loads[name].append(loaded)
                         paints[name].append(painted)
         finally:
             os.unlink(floor.name)
-        for what, figures in (('load to interactive (DOMContentLoaded ended)', times),
+        for what, figures in (('load to interactive (a click gives the text)', times),
+                              ('load to DOMContentLoaded ended', loads),
                               ('load to first contentful paint', paints)):
             ours, base = (statistics.median(figures[name]) for name in ('kartini', 'static'))
             print(f'{what}, median of {runs} each, in turn: kartini {ours:.1f} ms, '

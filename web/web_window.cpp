@@ -1,7 +1,5 @@
 #include "web/web_window.h"
 
-#include <emscripten/bind.h>
-
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -14,7 +12,7 @@ namespace kartini::window {
 
 namespace {
 
-using emscripten::val;
+using val = web::Js;
 
 // The page's change events find their window here: tests make and drop windows one after another.
 std::map<int, WebWindow*>& Windows() {
@@ -31,57 +29,6 @@ std::string Px(int pixels) {
   return std::to_string(pixels) + "px";
 }
 
-std::string Css(Rgb colour) {
-  return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
-         std::to_string(colour.blue) + ")";
-}
-
-const char* NameOf(ControlName name) {
-  switch (name) {
-    case ControlName::kLabel1:
-      return "Label1";
-    case ControlName::kFrame1:
-      return "Frame1";
-    case ControlName::kOption1:
-      return "Option1";
-    case ControlName::kList1:
-      return "List1";
-    case ControlName::kText1:
-      return "Text1";
-  }
-  return "";
-}
-
-std::string Place(const PixelRect& rect) {
-  return "position:absolute;left:" + Px(rect.left) + ";top:" + Px(rect.top) +
-         ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
-}
-
-// Text as markup: the characters that markup gives a meaning of its own, written as references.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 // The name of the property the lists' items and the captions are read by, made once: the logic
 // reads seventy items for each choice, and a name made anew costs as much as the read.
 const val& TextContent() {
@@ -89,16 +36,7 @@ const val& TextContent() {
   return name;
 }
 
-bool NamesAControl(const ControlSpec& label) {
-  for (const ControlSpec& other : kControls) {
-    if (&other != &label && other.accessible_name == label.caption) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The listener of every radio button and of the painting list; embind hands it the event.
+// The listener of every radio button and of the painting list; the page hands it the event.
 WebWindow* WindowOf(const val& event) {
   const auto found = Windows().find(event["currentTarget"]["kartiniWindow"].as<int>());
   return found == Windows().end() ? nullptr : found->second;
@@ -190,42 +128,33 @@ void WindowResized(val /*event*/) {
   }
 }
 
-EMSCRIPTEN_BINDINGS(kartini_web_window) {
-  emscripten::function("kartiniControlChanged", &ControlChanged);
-  emscripten::function("kartiniWindowResized", &WindowResized);
-  emscripten::function("kartiniPainterGroupKeyDown", &PainterGroupKeyDown);
-  emscripten::function("kartiniControlScrolled", &ControlScrolled);
-  emscripten::function("kartiniPointerOver", &PointerOver);
+// The page's events, handed to the listener as the page calls it.
+template <void (*Listener)(val)>
+void Deliver(int event) {
+  Listener(val::Take(event));
 }
 
 }  // namespace
 
-WebWindow::WebWindow(val host)
-    : id_(NextWindowId()),
-      document_(val::global("document")),
-      root_(document_.call<val>("createElement", std::string("div"))) {
+WebWindow::WebWindow(val host) : id_(NextWindowId()), document_(val::global("document")) {
   Windows()[id_] = this;
-  document_.set("title", WindowTitle());
-
-  // The whole window is written as markup and handed to the page at once: the page parses it as
-  // fast as a page of its own, where building it element by element would cost a call across to
-  // the page for every attribute.
-  std::string markup;
-  std::vector<std::size_t> order;  // the table's rows, in the order of their elements
-  for (const ControlSpec* definition : CreationOrder()) {
-    if (definition->kind != ControlKind::kOptionButton) {
-      AppendControl(*definition, markup, order);
-    }
+  // The site's page comes with the title; setting it anew would still change the page.
+  if (document_["title"].as<std::string>() != WindowTitle()) {
+    document_.set("title", WindowTitle());
   }
-  markup += "<div class=\"kartini-announcement\" role=\"status\" aria-live=\"polite\"></div>";
-  root_.set("className", "kartini-window");
-  root_.call<void>("setAttribute", std::string("style"), WindowStyle());
-  root_.set("innerHTML", markup);
 
+  // Each control's element carries its row in the window table.
+  root_ = host["firstElementChild"];
   controls_.resize(kControls.size(), val::undefined());
   const val elements = root_.call<val>("querySelectorAll", std::string("[data-control]"));
-  for (std::size_t at = 0; at < order.size(); ++at) {
-    controls_[order[at]] = elements[at];
+  const int count = elements["length"].as<int>();
+  for (int at = 0; at < count; ++at) {
+    const val element = elements[at];
+    // Read as a number: the page converts it, with no text copied across.
+    const int row = element["dataset"]["control"].as<int>();
+    if (row >= 0 && static_cast<std::size_t>(row) < controls_.size()) {
+      controls_[static_cast<std::size_t>(row)] = element;
+    }
   }
   frame_ = Control(ControlName::kFrame1, 0);
   announcement_ = root_["lastChild"];
@@ -236,132 +165,24 @@ WebWindow::WebWindow(val host)
   // down to the list or the text box.
   root_.set("kartiniWindow", id_);
   root_.call<void>("addEventListener", std::string("change"),
-                   val::module_property("kartiniControlChanged"));
+                   val::Function(&Deliver<&ControlChanged>));
   root_.call<void>("addEventListener", std::string("scroll"),
-                   val::module_property("kartiniControlScrolled"), true);
+                   val::Function(&Deliver<&ControlScrolled>), true);
   root_.call<void>("addEventListener", std::string("keydown"),
-                   val::module_property("kartiniPainterGroupKeyDown"));
+                   val::Function(&Deliver<&PainterGroupKeyDown>));
   root_.call<void>("addEventListener", std::string("mouseover"),
-                   val::module_property("kartiniPointerOver"));
+                   val::Function(&Deliver<&PointerOver>));
 
-  host.call<void>("appendChild", root_);
   if (id_ == 1) {
     val::global("window").call<void>("addEventListener", std::string("resize"),
-                                     val::module_property("kartiniWindowResized"));
+                                     val::Function(&Deliver<&WindowResized>));
   }
   FitToWidth();
-
-  val options = val::object();
-  options.set("preventScroll", true);
-  Text1(0).call<void>("focus", options);
 }
 
 WebWindow::~WebWindow() {
   Windows().erase(id_);
   root_.call<void>("remove");
-}
-
-std::string WebWindow::WindowStyle() const {
-  // Only the frame flows; every other control stands at its place in the window, as does each
-  // radio button, which the frame contains for its grouping alone.
-  return "position:relative;display:flow-root;width:" +
-         Px(TwipsToPixels(kMainWindow.client_width)) +
-         ";height:" + Px(TwipsToPixels(kMainWindow.client_height)) +
-         ";background-color:" + Css(kMainWindow.background) + ";font-family:\"" +
-         std::string(kMainWindow.font.family) + "\", \"Liberation Serif\", serif;font-size:" +
-         Px(kMainWindow.font.points * kReferenceDotsPerInch / 72) +
-         ";font-weight:" + std::to_string(kMainWindow.font.weight);
-}
-
-std::string WebWindow::ControlId(std::string_view name) const {
-  return "kartini-" + std::to_string(id_) + "-" + std::string(name);
-}
-
-void WebWindow::AppendControl(const ControlSpec& definition, std::string& markup,
-                              std::vector<std::size_t>& order) const {
-  const PixelRect rect = RectInWindow(definition);
-  std::string style;
-  if (definition.kind == ControlKind::kFrame) {
-    style = "margin-left:" + Px(rect.left) + ";margin-top:" + Px(rect.top) +
-            ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
-  } else {
-    style = Place(rect);
-  }
-  if (definition.background) {
-    style += ";background-color:" + Css(*definition.background);
-  }
-  style += definition.alignment == TextAlignment::kCentre ? ";text-align:center" : "";
-  // Every control's element is known by its row; a hidden one is neither shown nor in the
-  // accessibility tree, and is there for the logic alone.
-  const auto attributes = [&](std::string_view control_class) {
-    order.push_back(static_cast<std::size_t>(&definition - kControls.data()));
-    std::string text = " data-control class=\"kartini-" + std::string(control_class) +
-                       "\" style=\"" + style + "\"";
-    if (!definition.accessible_name.empty()) {
-      text += " id=\"" + Escaped(ControlId(definition.accessible_name)) + "\"";
-    }
-    return text + (definition.visible ? "" : " hidden");
-  };
-  const std::string name = NameOf(definition.name);
-  switch (definition.kind) {
-    case ControlKind::kLabel: {
-      // The window's caption is its heading; a label that names a control is that control's own.
-      if (NamesAControl(definition)) {
-        markup += "<label" + attributes(name) + " for=\"" + Escaped(ControlId(definition.caption)) +
-                  "\">" + Escaped(definition.caption) + "</label>";
-      } else {
-        markup += "<h1" + attributes(name) + ">" + Escaped(definition.caption) + "</h1>";
-      }
-      break;
-    }
-    case ControlKind::kFrame: {
-      markup +=
-          "<fieldset" + attributes(name) + "><legend>" + Escaped(definition.caption) + "</legend>";
-      for (const ControlSpec* button : CreationOrder()) {
-        if (button->kind == ControlKind::kOptionButton) {
-          AppendOptionButton(*button, markup, order);
-        }
-      }
-      markup += "</fieldset>";
-      break;
-    }
-    case ControlKind::kOptionButton:
-      AppendOptionButton(definition, markup, order);
-      break;
-    case ControlKind::kListBox: {
-      // A select shows a list box, not a drop-down, once it has a size of more than one line;
-      // with no item marked selected it starts with none selected.
-      markup += "<select" + attributes(name) + " size=\"" +
-                std::to_string(std::max(2, rect.height / 19)) + "\">";
-      for (const std::string_view item : ListItems(definition.content)) {
-        markup += "<option>" + Escaped(item) + "</option>";
-      }
-      markup += "</select>";
-      break;
-    }
-    case ControlKind::kTextBox: {
-      // Locked: the user can scroll, select and copy, but not change the text. The page keeps
-      // LF alone of each CR LF; the window keeps the text as written.
-      markup += "<textarea" + attributes(name) + " readonly spellcheck=\"false\"";
-      if (!definition.accessible_name.empty()) {
-        markup += " aria-label=\"" + Escaped(definition.accessible_name) + "\"";
-      }
-      markup += ">" + Escaped(BoxText(definition.content)) + "</textarea>";
-      break;
-    }
-  }
-}
-
-void WebWindow::AppendOptionButton(const ControlSpec& definition, std::string& markup,
-                                   std::vector<std::size_t>& order) const {
-  // The label is the button's visible box and its accessible name; the caption is kept as
-  // written, blank at the end and all.
-  order.push_back(static_cast<std::size_t>(&definition - kControls.data()));
-  markup += "<label class=\"kartini-option\" style=\"" + Place(RectInWindow(definition)) +
-            ";background-color:" + Css(*definition.background) +
-            "\"><input data-control type=\"radio\" name=\"Option1-" + std::to_string(id_) +
-            "\" value=\"" + std::to_string(definition.index) + "\"><span>" +
-            Escaped(definition.caption) + "</span></label>";
 }
 
 const std::vector<val>& WebWindow::Items(int list) const {

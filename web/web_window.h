@@ -4,8 +4,6 @@
 // reads and writes them by.
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
+#include "web/js_value.h"
 #include "window/result_announcement.h"
 #include "window/window_layout.h"
 
@@ -20,8 +19,10 @@ namespace kartini::window {
 
 class WebWindow : public browser::CatalogueView {
  public:
-  // Builds the window into `host`, an element of the page, and gives the text box the focus.
-  explicit WebWindow(emscripten::val host);
+  // Makes the window that `host`, an element of the page, holds answer. The window is the markup
+  // of WriteWindowMarkup (web/window_markup.h), whose text box the page gives the focus: the
+  // site's page comes with it, written by the build, and tests write it into a page of their own.
+  explicit WebWindow(web::Js host);
   // Takes the window off the page.
   ~WebWindow() override;
   WebWindow(const WebWindow&) = delete;
@@ -31,14 +32,14 @@ class WebWindow : public browser::CatalogueView {
 
   // The window's own element, 461 x 421 CSS pixels, and the controls in it under the names users
   // of the window know them by.
-  emscripten::val Element() const { return root_; }
-  const emscripten::val& Control(ControlName name, int index) const;
-  const emscripten::val& Option1(int index) const { return Control(ControlName::kOption1, index); }
-  const emscripten::val& List1(int index) const { return Control(ControlName::kList1, index); }
-  const emscripten::val& Text1(int index) const { return Control(ControlName::kText1, index); }
-  const emscripten::val& Label1(int index) const { return Control(ControlName::kLabel1, index); }
+  web::Js Element() const { return root_; }
+  const web::Js& Control(ControlName name, int index) const;
+  const web::Js& Option1(int index) const { return Control(ControlName::kOption1, index); }
+  const web::Js& List1(int index) const { return Control(ControlName::kList1, index); }
+  const web::Js& Text1(int index) const { return Control(ControlName::kText1, index); }
+  const web::Js& Label1(int index) const { return Control(ControlName::kLabel1, index); }
   // The polite live region that tells screen-reader users each new result.
-  emscripten::val Announcement() const { return announcement_; }
+  web::Js Announcement() const { return announcement_; }
 
   // Scales the window down to the width of a narrow screen, whole, and back up to its own size.
   void FitToWidth();
@@ -47,7 +48,7 @@ class WebWindow : public browser::CatalogueView {
   void PaintingListChanged();
   void PainterChanged(int index);
   // The painting list or the text box scrolled, by the user or by the window.
-  void Scrolled(const emscripten::val& control);
+  void Scrolled(const web::Js& control);
 
   // CatalogueView
   std::int16_t PaintingCount() const override;
@@ -61,34 +62,26 @@ class WebWindow : public browser::CatalogueView {
   void SetOutputText(const std::string& text) override;
 
  private:
-  std::string WindowStyle() const;
-  std::string ControlId(std::string_view name) const;
-  // The control's markup, its element's row appended to `order` for each element marked as a
-  // control.
-  void AppendControl(const ControlSpec& definition, std::string& markup,
-                     std::vector<std::size_t>& order) const;
-  void AppendOptionButton(const ControlSpec& definition, std::string& markup,
-                          std::vector<std::size_t>& order) const;
   void ScrollIntoView(std::int16_t position);
   // Measures the painting list's items once it is laid out; false while it is not.
   bool MeasureList();
   // The items of List1(list).
-  const std::vector<emscripten::val>& Items(int list) const;
+  const std::vector<web::Js>& Items(int list) const;
   // Shows the text last written in the text box.
   void ShowOutput();
   // Announces the result once the outermost reaction of a choice has ended.
   void EndReaction();
 
   int id_;
-  emscripten::val document_;
-  emscripten::val root_;
-  emscripten::val frame_ = emscripten::val::undefined();
-  emscripten::val announcement_ = emscripten::val::undefined();
+  web::Js document_;
+  web::Js root_ = web::Js::undefined();
+  web::Js frame_ = web::Js::undefined();
+  web::Js announcement_ = web::Js::undefined();
   // The controls' elements, at the places of their rows in the window table; and the items of
   // both lists, which the logic reads one by one and often, kept from the first time it does.
-  std::vector<emscripten::val> controls_;
-  mutable std::vector<emscripten::val> titles_;
-  mutable std::vector<emscripten::val> painter_numbers_;
+  std::vector<web::Js> controls_;
+  mutable std::vector<web::Js> titles_;
+  mutable std::vector<web::Js> painter_numbers_;
   // Reactions running: a choice's reaction raises the other control's change, whose reaction
   // runs inside it; the result is told once, when the outermost one ends.
   int reactions_running_ = 0;

@@ -124,8 +124,17 @@ def wait_until(condition, what, patience=PATIENCE):
         time.sleep(0.02)
 
 
+# Resolves once the page has been rendered after this moment: the page gives the focus it asks for
+# (autofocus) when it renders.
+AFTER_A_FRAME = '''
+    const done = arguments[arguments.length - 1];
+    requestAnimationFrame(() => setTimeout(done));'''
+
+
 def open_page(driver, address):
-    """Opens the page and waits until its window answers."""
+    """Opens the page and waits until its window answers and the page has been shown."""
     driver.get(address)
     wait_until(lambda: driver.execute_script(
         'return document.documentElement.dataset.kartini === "ready"'), 'the page to be ready')
+    driver.set_script_timeout(PATIENCE)
+    driver.execute_async_script(AFTER_A_FRAME)

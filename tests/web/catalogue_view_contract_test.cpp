@@ -2,7 +2,6 @@
 // user's clicks are what the page does on a click: a radio button clicked (its label's click does
 // the same), and a list whose selection the user moved, followed by its change event.
 #include <emscripten/emscripten.h>
-#include <emscripten/val.h>
 
 #include <cmath>
 #include <memory>
@@ -11,17 +10,22 @@
 
 #include "tests/support/main_window_promises.h"
 #include "web/web_window.h"
+#include "web/window_markup.h"
 
 namespace kartini::testing {
 namespace {
 
-using emscripten::val;
+using val = web::Js;
 using window::WebWindow;
 
 class WebWindowAdapter {
  public:
+  // The window's markup written into a page of the test's own, as the build writes it into the
+  // site's page.
   WebWindowAdapter()
       : host_(val::global("document").call<val>("createElement", std::string("main"))) {
+    static int windows = 0;
+    host_.set("innerHTML", window::WriteWindowMarkup(++windows));
     val::global("document")["body"].call<void>("appendChild", host_);
     window_ = std::make_unique<WebWindow>(host_);
   }

@@ -55,6 +55,8 @@ async function check(address) {
   const page = await browser.newPage();
   await page.goto(address);
   await page.waitForFunction(() => document.documentElement.dataset.kartini === 'ready');
+  // The page gives the text box the focus (autofocus) when it renders.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
   assert.equal(await page.title(), 'www.example.org Изобразително изкуство - картини');
   const start = await state(page);
   assert.ok(start.text.startsWith('Да се реализира проект'));

@@ -2,7 +2,7 @@
 // version of the site comes with a new cache name (the build writes it), and the old one goes.
 const CACHE = 'kartini-@KARTINI_SITE_VERSION@';
 const FILES = [
-  './', 'index.html', 'kartini.js', 'manifest.webmanifest',
+  './', 'index.html', 'manifest.webmanifest',
   'icon.svg', 'icon-192.png', 'icon-512.png',
 ];
 

@@ -1,0 +1,17 @@
+# Writes the site's index.html (OUTPUT) from TEMPLATE: the style sheet STYLE, the window's markup,
+# which the program WRITER (run by EMULATOR) writes, and the program's script SCRIPT put into it.
+set(markup ${OUTPUT}.window)
+execute_process(COMMAND ${EMULATOR} ${WRITER} ${markup} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${WRITER} did not write the window's markup (${status})")
+endif()
+file(READ ${markup} KARTINI_WINDOW)
+file(REMOVE ${markup})
+file(READ ${STYLE} KARTINI_STYLE)
+file(READ ${SCRIPT} KARTINI_SCRIPT)
+# Inside a script element, "</script" would end it before its end.
+string(FIND "${KARTINI_SCRIPT}" "</script" closing)
+if(NOT closing EQUAL -1)
+  message(FATAL_ERROR "${SCRIPT} holds \"</script\" and cannot be written into the page")
+endif()
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -1,0 +1,215 @@
+#include "web/window_markup.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "window/window_layout.h"
+
+namespace kartini::window {
+
+namespace {
+
+std::string Px(int pixels) {
+  return std::to_string(pixels) + "px";
+}
+
+std::string Css(Rgb colour) {
+  return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+         std::to_string(colour.blue) + ")";
+}
+
+const char* NameOf(ControlName name) {
+  switch (name) {
+    case ControlName::kLabel1:
+      return "Label1";
+    case ControlName::kFrame1:
+      return "Frame1";
+    case ControlName::kOption1:
+      return "Option1";
+    case ControlName::kList1:
+      return "List1";
+    case ControlName::kText1:
+      return "Text1";
+  }
+  return "";
+}
+
+std::string Place(const PixelRect& rect) {
+  return "position:absolute;left:" + Px(rect.left) + ";top:" + Px(rect.top) +
+         ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
+}
+
+// Text as markup: the characters that markup gives a meaning of its own, written as references.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+bool NamesAControl(const ControlSpec& label) {
+  for (const ControlSpec& other : kControls) {
+    if (&other != &label && other.accessible_name == label.caption) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string WindowStyle() {
+  // Only the frame flows; every other control stands at its place in the window, as does each
+  // radio button, which the frame contains for its grouping alone.
+  return "position:relative;display:flow-root;width:" +
+         Px(TwipsToPixels(kMainWindow.client_width)) +
+         ";height:" + Px(TwipsToPixels(kMainWindow.client_height)) +
+         ";background-color:" + Css(kMainWindow.background) + ";font-family:&quot;" +
+         std::string(kMainWindow.font.family) + "&quot;, &quot;Liberation Serif&quot;, serif;" +
+         "font-size:" + Px(kMainWindow.font.points * kReferenceDotsPerInch / 72) +
+         ";font-weight:" + std::to_string(kMainWindow.font.weight);
+}
+
+class Writer {
+ public:
+  explicit Writer(int id) : id_(id) {}
+
+  std::string Window() {
+    markup_ = "<div class=\"kartini-window\" style=\"" + WindowStyle() + "\">";
+    for (const ControlSpec* definition : CreationOrder()) {
+      if (definition->kind != ControlKind::kOptionButton) {
+        Control(*definition);
+      }
+    }
+    markup_ +=
+        "<div class=\"kartini-announcement\" role=\"status\" aria-live=\"polite\"></div></div>";
+    return std::move(markup_);
+  }
+
+ private:
+  std::string ControlId(std::string_view name) const {
+    return "kartini-" + std::to_string(id_) + "-" + std::string(name);
+  }
+
+  void Control(const ControlSpec& definition) {
+    std::string& markup = markup_;
+    const PixelRect rect = RectInWindow(definition);
+    std::string style;
+    if (definition.kind == ControlKind::kFrame) {
+      style = "margin-left:" + Px(rect.left) + ";margin-top:" + Px(rect.top) +
+              ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
+    } else {
+      style = Place(rect);
+    }
+    if (definition.background) {
+      style += ";background-color:" + Css(*definition.background);
+    }
+    style += definition.alignment == TextAlignment::kCentre ? ";text-align:center" : "";
+    // Every control's element is known by its row; a hidden one is neither shown nor in the
+    // accessibility tree, and is there for the logic alone.
+    const auto attributes = [&](std::string_view control_class) {
+      std::string text = Row(definition) + " class=\"kartini-" + std::string(control_class) +
+                         "\" style=\"" + style + "\"";
+      if (!definition.accessible_name.empty()) {
+        text += " id=\"" + Escaped(ControlId(definition.accessible_name)) + "\"";
+      }
+      return text + (definition.visible ? "" : " hidden");
+    };
+    const std::string name = NameOf(definition.name);
+    switch (definition.kind) {
+      case ControlKind::kLabel: {
+        // The window's caption is its heading; a label that names a control is that control's own.
+        if (NamesAControl(definition)) {
+          markup += "<label" + attributes(name) + " for=\"" +
+                    Escaped(ControlId(definition.caption)) + "\">" + Escaped(definition.caption) +
+                    "</label>";
+        } else {
+          markup += "<h1" + attributes(name) + ">" + Escaped(definition.caption) + "</h1>";
+        }
+        break;
+      }
+      case ControlKind::kFrame: {
+        markup += "<fieldset" + attributes(name) + "><legend>" + Escaped(definition.caption) +
+                  "</legend>";
+        for (const ControlSpec* button : CreationOrder()) {
+          if (button->kind == ControlKind::kOptionButton) {
+            OptionButton(*button);
+          }
+        }
+        markup += "</fieldset>";
+        break;
+      }
+      case ControlKind::kOptionButton:
+        OptionButton(definition);
+        break;
+      case ControlKind::kListBox: {
+        // A select shows a list box, not a drop-down, once it has a size of more than one line;
+        // with no item marked selected it starts with none selected.
+        markup += "<select" + attributes(name) + " size=\"" +
+                  std::to_string(std::max(2, rect.height / 19)) + "\">";
+        for (const std::string_view item : ListItems(definition.content)) {
+          markup += "<option>" + Escaped(item) + "</option>";
+        }
+        markup += "</select>";
+        break;
+      }
+      case ControlKind::kTextBox: {
+        // Locked: the user can scroll, select and copy, but not change the text. The page keeps
+        // LF alone of each CR LF; the window keeps the text as written.
+        markup += "<textarea" + attributes(name) + " readonly spellcheck=\"false\"";
+        // The text box has the focus when the window opens, given by the page itself when it
+        // first shows the window.
+        if (definition.name == ControlName::kText1 && definition.index == 0) {
+          markup += " autofocus";
+        }
+        if (!definition.accessible_name.empty()) {
+          markup += " aria-label=\"" + Escaped(definition.accessible_name) + "\"";
+        }
+        markup += ">" + Escaped(BoxText(definition.content)) + "</textarea>";
+        break;
+      }
+    }
+  }
+
+  void OptionButton(const ControlSpec& definition) {
+    // The label is the button's visible box and its accessible name; the caption is kept as
+    // written, blank at the end and all.
+    markup_ += "<label class=\"kartini-option\" style=\"" + Place(RectInWindow(definition)) +
+               ";background-color:" + Css(*definition.background) + "\"><input" + Row(definition) +
+               " type=\"radio\" name=\"Option1-" + std::to_string(id_) + "\" value=\"" +
+               std::to_string(definition.index) + "\"><span>" + Escaped(definition.caption) +
+               "</span></label>";
+  }
+
+  // The element of a control: marked with its row in the window table, by which the program finds
+  // it.
+  static std::string Row(const ControlSpec& definition) {
+    return " data-control=\"" + std::to_string(&definition - kControls.data()) + "\"";
+  }
+
+  int id_;
+  std::string markup_;
+};
+
+}  // namespace
+
+std::string WriteWindowMarkup(int id) {
+  return Writer(id).Window();
+}
+
+}  // namespace kartini::window

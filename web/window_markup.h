@@ -1,0 +1,15 @@
+// The web window as markup, made from the window table alone. The build writes it into the site's
+// index.html, so that the page shows the window and its controls work before any script has run;
+// the page's program finds the controls in it and makes them answer.
+#pragma once
+
+#include <string>
+
+namespace kartini::window {
+
+// The window's element, class "kartini-window", with every control in it; each control's element
+// carries its row in the window table (kControls) as data-control. `id` tells this window's element
+// ids and radio group apart from any other window's on the page.
+std::string WriteWindowMarkup(int id);
+
+}  // namespace kartini::window
