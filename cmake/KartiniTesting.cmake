@@ -77,6 +77,6 @@ function(kartini_add_gtest target)
   else()
     # Listing the tests starts the program; a sanitizer build on a busy machine may take seconds.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ${properties})
+                         PROPERTIES ${properties})
   endif()
 endfunction()

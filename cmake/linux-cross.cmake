@@ -15,7 +15,7 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${kartini_triplet}/pkgconfig:/usr/share/pkgc
 # Qt's build tools (moc, rcc, uic) are programs of this machine: those of its own Qt 6 packages.
 set(QT_HOST_PATH /usr)
 execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
-  OUTPUT_VARIABLE kartini_build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE)
+                OUTPUT_VARIABLE kartini_build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${kartini_build_multiarch}/cmake)
 
 # Programs built for the target (the icon renderer at build time, the test programs) run under

@@ -19,4 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Windows XP's version number in the PE header (the linker's default, 6.0, is Vista's): older
 # loaders refuse a program that asks for a newer system.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--major-subsystem-version,5,--minor-subsystem-version,1 -Wl,--major-os-version,5,--minor-os-version,1")
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-static -Wl,--major-subsystem-version,5,--minor-subsystem-version,1 -Wl,--major-os-version,5,--minor-os-version,1"
+)
