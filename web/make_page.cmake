@@ -1,5 +1,6 @@
 # Writes the site's index.html (OUTPUT) from TEMPLATE: the style sheet STYLE, the window's markup,
-# which the program WRITER (run by EMULATOR) writes, and the program's script SCRIPT put into it.
+# which the program WRITER (run by EMULATOR) writes, the program's script SCRIPT and the product's
+# title KARTINI_PRODUCT_TITLE put into it.
 set(markup ${OUTPUT}.window)
 execute_process(COMMAND ${EMULATOR} ${WRITER} ${markup} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
