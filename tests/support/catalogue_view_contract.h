@@ -17,12 +17,10 @@
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
 #include "catalogue/catalogue.h"
+#include "tests/support/chosen_painter.h"
 #include "tests/support/expected_results.h"
 
 namespace kartini::testing {
-
-inline constexpr int kNoPainter = -1;
-inline constexpr int kSeveralPainters = -2;
 
 // An adapter owns one window, created fresh for each test and ready for input.
 template <typename Adapter>

@@ -15,9 +15,6 @@ namespace {
 
 using enum window::ControlName;
 
-static_assert(kNoButtonMarked == kNoPainter && kSeveralButtonsMarked == kSeveralPainters,
-              "the window's read-out and the shared suite tell the chosen painter alike");
-
 class Win32WindowAdapter {
  public:
   Win32WindowAdapter() { EXPECT_NE(under_test_.Handle(), nullptr); }

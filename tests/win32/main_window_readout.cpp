@@ -21,11 +21,11 @@ std::string TextOf(HWND control) {
 }
 
 int ChosenPainterOf(HWND main_window) {
-  int chosen = kNoButtonMarked;
+  int chosen = kNoPainter;
   for (int number = 0; number < static_cast<int>(catalogue::kPainterCount); ++number) {
     HWND button = ControlOf(main_window, window::ControlName::kOption1, number);
     if (SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-      chosen = chosen == kNoButtonMarked ? number : kSeveralButtonsMarked;
+      chosen = chosen == kNoPainter ? number : kSeveralPainters;
     }
   }
   return chosen;

@@ -6,20 +6,15 @@
 
 #include <string>
 
+#include "tests/support/chosen_painter.h"
 #include "window/window_layout.h"
 
 namespace kartini::testing {
 
-// ChosenPainterOf's answers when no painter button, or more than one, shows the mark: the values
-// that the shared window suite calls kNoPainter and kSeveralPainters. Its header is not included
-// here, since it brings its tests into every program that includes it.
-inline constexpr int kNoButtonMarked = -1;
-inline constexpr int kSeveralButtonsMarked = -2;
-
 HWND ControlOf(HWND main_window, window::ControlName name, int index);
 // The control's text, asked for with WM_GETTEXT.
 std::string TextOf(HWND control);
-// The painter button that shows the mark; kNoButtonMarked or kSeveralButtonsMarked.
+// The painter button that shows the mark; kNoPainter or kSeveralPainters.
 int ChosenPainterOf(HWND main_window);
 // The position of the title selected in the painting list; -1 when none is.
 int SelectedTitleOf(HWND main_window);

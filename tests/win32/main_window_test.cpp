@@ -177,7 +177,7 @@ TEST_F(Win32MainWindowTest, StartsWithTheAssignmentTheHiddenQuotationAndNothingC
   EXPECT_EQ(window.OutputText(), window::AssignmentStatement());
   EXPECT_EQ(TextOf(Control(kText1, 1)), window::Quotation());
   EXPECT_EQ(window.SelectedPosition(), -1);
-  EXPECT_EQ(ChosenPainter(), kNoButtonMarked);
+  EXPECT_EQ(ChosenPainter(), kNoPainter);
 }
 
 TEST_F(Win32MainWindowTest, TheTextBoxIsReadOnly) {

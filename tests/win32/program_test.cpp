@@ -87,7 +87,7 @@ TEST_F(ProgramTest, OpensCentredAtItsFixedSizeWithTheCloseBoxOnly) {
 
 TEST_F(ProgramTest, StartsWithTheAssignmentNothingChosenAndTheFocusInTheTextBox) {
   EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
-  EXPECT_EQ(program.ChosenPainter(), kNoButtonMarked);
+  EXPECT_EQ(program.ChosenPainter(), kNoPainter);
   EXPECT_EQ(program.SelectedTitle(), -1);
   EXPECT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
   EXPECT_FALSE(IsWindowVisible(program.Control(kList1, 1)));
@@ -113,7 +113,7 @@ TEST_F(ProgramTest, TheKeyboardAloneChoosesPaintersAndTitles) {
 
   PressKeys({VK_TAB});  // into the painter group, at its first button while none is chosen
   ASSERT_TRUE(FocusMovesTo(program.Control(kOption1, 0)));
-  EXPECT_EQ(program.ChosenPainter(), kNoButtonMarked);
+  EXPECT_EQ(program.ChosenPainter(), kNoPainter);
 
   PressKeys({VK_SPACE});
   EXPECT_TRUE(ShowsText(kDurerResult));

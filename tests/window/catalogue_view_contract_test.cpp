@@ -20,9 +20,6 @@ namespace {
 using window::qt::MainWindow;
 namespace driver = window::qt::testing;
 
-static_assert(driver::kNoPainter == kNoPainter && driver::kSeveralPainters == kSeveralPainters,
-              "the driver reports the marked button as the rules read it");
-
 class QtWindowAdapter {
  public:
   QtWindowAdapter() : window_(std::make_unique<MainWindow>()) {

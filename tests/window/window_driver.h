@@ -8,6 +8,8 @@
 #include <Qt>
 #include <string_view>
 
+#include "tests/support/chosen_painter.h"
+
 class QAccessibleInterface;
 class QObject;
 class QWidget;
@@ -36,10 +38,8 @@ QWidget* FocusedWidget();
 // The title at `position` shows whole in the painting list's visible height.
 bool TitleInView(const MainWindow& window, int position);
 
-// What ChosenPainter says when no button, or more than one, shows the mark; the same values as
-// the rules every main window keeps (tests/support/catalogue_view_contract.h).
-inline constexpr int kNoPainter = -1;
-inline constexpr int kSeveralPainters = -2;
+using ::kartini::testing::kNoPainter;
+using ::kartini::testing::kSeveralPainters;
 // The painter whose button shows the mark, kNoPainter or kSeveralPainters.
 int ChosenPainter(const MainWindow& window);
 
