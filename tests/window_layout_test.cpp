@@ -14,9 +14,7 @@ namespace kartini::window {
 namespace {
 
 std::string Named(const ControlSpec& control) {
-  static const char* const kNames[] = {"Label1", "Frame1", "Option1", "List1", "Text1"};
-  return std::string(kNames[static_cast<int>(control.name)]) + "(" + std::to_string(control.index) +
-         ")";
+  return std::string(NameOf(control.name)) + "(" + std::to_string(control.index) + ")";
 }
 
 std::vector<std::string> Names(const std::vector<const ControlSpec*>& controls) {

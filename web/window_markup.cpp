@@ -18,22 +18,6 @@ std::string Css(Rgb colour) {
          std::to_string(colour.blue) + ")";
 }
 
-const char* NameOf(ControlName name) {
-  switch (name) {
-    case ControlName::kLabel1:
-      return "Label1";
-    case ControlName::kFrame1:
-      return "Frame1";
-    case ControlName::kOption1:
-      return "Option1";
-    case ControlName::kList1:
-      return "List1";
-    case ControlName::kText1:
-      return "Text1";
-  }
-  return "";
-}
-
 std::string Place(const PixelRect& rect) {
   return "position:absolute;left:" + Px(rect.left) + ";top:" + Px(rect.top) +
          ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
@@ -130,7 +114,7 @@ class Writer {
       }
       return text + (definition.visible ? "" : " hidden");
     };
-    const std::string name = NameOf(definition.name);
+    const std::string name(NameOf(definition.name));
     switch (definition.kind) {
       case ControlKind::kLabel: {
         // The window's caption is its heading; a label that names a control is that control's own.

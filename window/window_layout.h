@@ -62,6 +62,23 @@ enum class ControlKind { kLabel, kFrame, kOptionButton, kListBox, kTextBox };
 // Which names a control answers to. Like controls share a name and differ by index.
 enum class ControlName { kLabel1, kFrame1, kOption1, kList1, kText1 };
 
+// The control array's name as written in the code, "Label1" to "Text1".
+constexpr std::string_view NameOf(ControlName name) {
+  switch (name) {
+    case ControlName::kLabel1:
+      return "Label1";
+    case ControlName::kFrame1:
+      return "Frame1";
+    case ControlName::kOption1:
+      return "Option1";
+    case ControlName::kList1:
+      return "List1";
+    case ControlName::kText1:
+      return "Text1";
+  }
+  return "";
+}
+
 // What a list or a text box holds.
 enum class Content {
   kNone,

@@ -45,9 +45,9 @@ QColor ToQColor(Rgb colour) {
 }
 
 QString Describe(const ControlSpec& control) {
-  static const char* const kNames[] = {"Label1", "Frame1", "Option1", "List1", "Text1"};
+  const std::string_view name = NameOf(control.name);
   return QStringLiteral("%1(%2)")
-      .arg(QLatin1String(kNames[static_cast<int>(control.name)]))
+      .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))
       .arg(control.index);
 }
 

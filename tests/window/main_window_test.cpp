@@ -158,9 +158,8 @@ const std::vector<PlacedControl> kPlacedControls = {
 TEST_F(MainWindowTest, EveryControlSitsAtItsPixelRectangle) {
   ASSERT_EQ(kPlacedControls.size(), kControls.size()) << "a control of the window is left out";
   for (const PlacedControl& placed : kPlacedControls) {
-    constexpr const char* kNames[] = {"Label1", "Frame1", "Option1", "List1", "Text1"};
-    const std::string what = std::string(kNames[static_cast<int>(placed.name)]) + "(" +
-                             std::to_string(placed.index) + ")";
+    const std::string what =
+        std::string(NameOf(placed.name)) + "(" + std::to_string(placed.index) + ")";
     QWidget* control = window->Control(placed.name, placed.index);
     ASSERT_NE(control, nullptr) << what;
     EXPECT_EQ(control->geometry(), placed.pixels) << what;
