@@ -250,7 +250,7 @@ void WebWindow::EndReaction() {
 }
 
 std::int16_t WebWindow::PaintingCount() const {
-  return static_cast<std::int16_t>(List1(0)["options"]["length"].as<int>());
+  return static_cast<std::int16_t>(Items(0).size());
 }
 
 std::string WebWindow::PaintingTitle(std::int16_t position) const {
