@@ -23,7 +23,6 @@
 #include "window/qt/option_button.h"
 #include "window/qt/painter_group.h"
 #include "window/qt/text_box.h"
-#include "window/result_announcement.h"
 #include "window/window_layout.h"
 
 namespace kartini::window::qt {
@@ -110,7 +109,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     }
     if (definition.content == Content::kAssignmentStatement) {
       // Until the first choice the box shows the assignment, not a result.
-      control->setAccessibleName(ToQString(kAssignmentBoxName));
+      control->setAccessibleName(ToQString(reactions_.BoxName()));
     }
   }
   // A label that shows a control's accessible name is that control's visible label; as its buddy,
@@ -182,9 +181,6 @@ QWidget* MainWindow::CreateControl(const ControlSpec& definition) {
       box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       const std::string text = BoxText(definition.content);
       box->setPlainText(ForDisplay(text));
-      if (index == 0) {
-        output_text_ = text;
-      }
       text1_.at(index) = box;
       return box;
     }
@@ -284,7 +280,7 @@ void MainWindow::CentreOnScreen() {
 }
 
 void MainWindow::onPaintingSelectionChanged() {
-  ++reactions_running_;
+  reactions_.ReactionStarted();
   browser_.PaintingClicked();
   EndReaction();
 }
@@ -292,17 +288,16 @@ void MainWindow::onPaintingSelectionChanged() {
 void MainWindow::onPainterToggled(int index, bool checked) {
   // A button's click is its becoming the chosen one; losing the mark is no click.
   if (checked) {
-    ++reactions_running_;
+    reactions_.ReactionStarted();
     browser_.PainterClicked(static_cast<std::int16_t>(index));
     EndReaction();
   }
 }
 
 void MainWindow::EndReaction() {
-  if (--reactions_running_ == 0) {
-    if (const std::optional<std::string> spoken = results_told_.After(output_text_)) {
-      announcer_->Announce(ToQString(*spoken));
-    }
+  const std::optional<ChoiceReactions::Result> result = reactions_.ReactionEnded();
+  if (result && result->announcement) {
+    announcer_->Announce(ToQString(*result->announcement));
   }
 }
 
@@ -354,16 +349,13 @@ void MainWindow::ChoosePainter(int number) {
 }
 
 std::string MainWindow::OutputText() const {
-  return output_text_;
+  return reactions_.Text();
 }
 
 void MainWindow::SetOutputText(const std::string& text) {
-  output_text_ = text;
-  // Named for what it shows: the assignment until the first choice, a result from then on. A
-  // screen reader is told of the new name, once.
-  const QString result_name = ToQString(FindControl(ControlName::kText1, 0)->accessible_name);
-  if (Text1(0)->accessibleName() != result_name) {
-    Text1(0)->setAccessibleName(result_name);
+  // A screen reader is told of the box's new name, once.
+  if (const ChoiceReactions::Write write = reactions_.TextWritten(text); write.new_box_name) {
+    Text1(0)->setAccessibleName(ToQString(*write.new_box_name));
   }
   Text1(0)->setPlainText(ForDisplay(text));
 }

@@ -11,7 +11,7 @@
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
 #include "catalogue/catalogue.h"
-#include "window/result_announcement.h"
+#include "window/choice_reactions.h"
 #include "window/window_layout.h"
 
 class QButtonGroup;
@@ -83,16 +83,10 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   QButtonGroup* painters_ = nullptr;
   // Tells screen-reader users the result of each choice, which sighted users see appear.
   Announcer* announcer_ = nullptr;
-  // Which results are worth telling: one that the text box already showed is not told again.
-  ResultAnnouncer results_told_;
-  // Reactions running: a choice's reaction raises the other control's click, whose reaction runs
-  // inside it; the result is told once, when the outermost one ends.
-  int reactions_running_ = 0;
+  // What each choice makes the window show and tell.
+  ChoiceReactions reactions_;
   // Where Tab and Shift+Tab go, in order; Frame1 stands for the painter group.
   std::vector<QWidget*> tab_stops_;
-  // The text box's content exactly as last written, CR LF included; the box shows it with its
-  // own line breaks.
-  std::string output_text_;
   browser::PaintingBrowser browser_{*this};
 };
 
