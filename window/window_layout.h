@@ -127,7 +127,7 @@ inline constexpr WindowSpec kMainWindow = {
     .client_height = 6315,
     .background = {192, 192, 255},
     .font = {.family = "Times New Roman", .points = 12, .weight = 400, .charset = 204},
-    .version = "1.0.0.0",
+    .version = kProductVersion,
 };
 
 // The title bar: the address, a blank, then the title text.
