@@ -24,6 +24,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "window/contrast.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"
 
@@ -31,25 +32,17 @@ namespace {
 
 constexpr int kPainters = static_cast<int>(kartini::catalogue::kPainterCount);
 
+namespace window = kartini::window;
 using kartini::window::qt::MainWindow;
 
 const QColor kWindowColour(192, 192, 255);
 const QColor kLabelColour(255, 192, 128);
 const QColor kPainterColour(128, 255, 128);
 
-double Luminance(const QColor& colour) {
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
 // The contrast ratio of two colours as readability guidelines define it, from 1 to 21.
 double Contrast(const QColor& a, const QColor& b) {
-  const double lighter = std::max(Luminance(a), Luminance(b));
-  const double darker = std::min(Luminance(a), Luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
+  return window::ContrastRatio(window::Colour{a.redF(), a.greenF(), a.blueF()},
+                               window::Colour{b.redF(), b.greenF(), b.blueF()});
 }
 
 int Distance(const QColor& a, const QColor& b) {
@@ -222,14 +215,15 @@ TEST_F(LookTest, EveryCaptionOnAFixedColourIsReadable) {
   const QImage shot = Shot();
   for (const QLabel* label : {window->Label1(0), window->Label1(1)}) {
     const double contrast = InkContrast(shot, InShot(label, label->rect()), kLabelColour);
-    EXPECT_GE(contrast, 4.5) << label->text().toStdString();
+    EXPECT_GE(contrast, window::kTextContrast) << label->text().toStdString();
   }
-  EXPECT_GE(InkContrast(shot, FrameCaption(), kWindowColour), 4.5) << "the frame's caption";
+  EXPECT_GE(InkContrast(shot, FrameCaption(), kWindowColour), window::kTextContrast)
+      << "the frame's caption";
   for (int k = 0; k < kPainters; ++k) {
     const QRadioButton* button = window->Option1(k);
     const double contrast =
         InkContrast(shot, ButtonPart(button, QStyle::SE_RadioButtonContents), kPainterColour);
-    EXPECT_GE(contrast, 4.5) << button->text().toStdString();
+    EXPECT_GE(contrast, window::kTextContrast) << button->text().toStdString();
   }
 }
 
@@ -239,13 +233,14 @@ TEST_F(LookTest, TheListAndTheTextBoxAreReadable) {
   const QListWidget* list = window->List1(0);
   const QRect first_title = InShot(list->viewport(), list->visualItemRect(list->item(0)));
   const QColor list_field = CommonColour(shot, first_title);
-  EXPECT_GE(InkContrast(shot, first_title, list_field), 4.5)
+  EXPECT_GE(InkContrast(shot, first_title, list_field), window::kTextContrast)
       << "list field " << Describe(list_field);
 
   const QPlainTextEdit* box = window->Text1(0);
   const QRect lines = InShot(box->viewport(), box->viewport()->rect());
   const QColor box_field = CommonColour(shot, lines);
-  EXPECT_GE(InkContrast(shot, lines, box_field), 4.5) << "text box field " << Describe(box_field);
+  EXPECT_GE(InkContrast(shot, lines, box_field), window::kTextContrast)
+      << "text box field " << Describe(box_field);
 }
 
 // The mark of the chosen painter shows: the middle of its round mark differs plainly (3:1, as
@@ -258,11 +253,12 @@ TEST_F(LookTest, TheChosenPaintersMarkIsVisible) {
   const QPoint other = ButtonPart(window->Option1(5), QStyle::SE_RadioButtonIndicator).center();
   const QColor mark = shot.pixelColor(chosen);
   const QColor empty = shot.pixelColor(other);
-  EXPECT_GE(Contrast(mark, empty), 3.0) << Describe(mark) << " on " << Describe(empty);
+  EXPECT_GE(Contrast(mark, empty), window::kIndicatorContrast)
+      << Describe(mark) << " on " << Describe(empty);
   // The mark's surroundings: the mark's ring and field against the painter colour.
   EXPECT_GE(InkContrast(shot, ButtonPart(window->Option1(5), QStyle::SE_RadioButtonIndicator),
                         kPainterColour),
-            3.0);
+            window::kIndicatorContrast);
 }
 
 // Whether the list has the keyboard focus shows on its selected title, in light and dark themes
@@ -296,7 +292,8 @@ TEST_F(LookTest, TheListShowsWhetherItHasTheKeyboardFocus) {
   keep(without, "without-focus");
   const QColor field = CommonColour(without, above);
   const QColor quiet = CommonColour(without, row);
-  EXPECT_GE(InkContrast(without, row, quiet), 4.5) << "title on " << Describe(quiet);
+  EXPECT_GE(InkContrast(without, row, quiet), window::kTextContrast)
+      << "title on " << Describe(quiet);
   EXPECT_NE(Describe(quiet), Describe(field)) << "the selection shows without the focus too";
 
   list->setFocus(Qt::TabFocusReason);
@@ -305,10 +302,11 @@ TEST_F(LookTest, TheListShowsWhetherItHasTheKeyboardFocus) {
   keep(with, "with-focus");
   const QColor strong = CommonColour(with, row);
   EXPECT_EQ(Describe(CommonColour(with, above)), Describe(field)) << "the field stays";
-  EXPECT_GE(InkContrast(with, row, strong), 4.5) << "title on " << Describe(strong);
-  EXPECT_GE(Contrast(strong, field), 3.0)
+  EXPECT_GE(InkContrast(with, row, strong), window::kTextContrast)
+      << "title on " << Describe(strong);
+  EXPECT_GE(Contrast(strong, field), window::kIndicatorContrast)
       << Describe(strong) << " beside the field " << Describe(field);
-  EXPECT_GE(Contrast(strong, quiet), 3.0)
+  EXPECT_GE(Contrast(strong, quiet), window::kIndicatorContrast)
       << Describe(strong) << " against the selection without the focus " << Describe(quiet);
 
   // And back: the focus on the text box, the quiet selection again.

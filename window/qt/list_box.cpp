@@ -12,29 +12,28 @@
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
-#include <cmath>
+
+#include "window/contrast.h"
 
 namespace kartini::window::qt {
 
 namespace {
 
-// The contrasts aimed at, a little above those that readability guidelines ask (3:1 for what
-// shows a state, 4.5:1 for text), so that rounding on the way to the screen cannot take them below.
-constexpr double kIndicatorContrast = 3.3;
-constexpr double kTextContrast = 5.0;
+// The contrasts aimed at, with the margin that keeps them when the mixed colours are rounded to
+// the screen's.
+constexpr double kIndicatorAim = kIndicatorContrast * kRoundingMargin;
+constexpr double kTextAim = kTextContrast * kRoundingMargin;
+
+Colour ToColour(const QColor& colour) {
+  return {colour.redF(), colour.greenF(), colour.blueF()};
+}
 
 double Luminance(const QColor& colour) {
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
+  return RelativeLuminance(ToColour(colour));
 }
 
 double Contrast(const QColor& a, const QColor& b) {
-  const double lighter = std::max(Luminance(a), Luminance(b));
-  const double darker = std::min(Luminance(a), Luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
+  return ContrastRatio(ToColour(a), ToColour(b));
 }
 
 QColor Mixed(const QColor& from, const QColor& to, double share) {
@@ -53,7 +52,7 @@ struct SelectionColours {
 // keeps its own colour on it.
 SelectionColours Quiet(const QColor& field, const QColor& text) {
   double share = 0.2;
-  while (share > 0.05 && Contrast(Mixed(field, text, share), text) < kTextContrast) {
+  while (share > 0.05 && Contrast(Mixed(field, text, share), text) < kTextAim) {
     share -= 0.02;
   }
   return {Mixed(field, text, share), text};
@@ -68,9 +67,8 @@ SelectionColours Strong(const QColor& highlight, const QColor& field, const QCol
   const QColor end = light_field ? QColor(Qt::black) : QColor(Qt::white);
   for (int step = 0; step <= 50; ++step) {
     const QColor candidate = Mixed(highlight, end, step / 50.0);
-    if (Contrast(candidate, field) >= kIndicatorContrast &&
-        Contrast(candidate, quiet) >= kIndicatorContrast &&
-        Contrast(candidate, text) >= kTextContrast) {
+    if (Contrast(candidate, field) >= kIndicatorAim &&
+        Contrast(candidate, quiet) >= kIndicatorAim && Contrast(candidate, text) >= kTextAim) {
       return {candidate, text};
     }
   }
