@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/support/control_rectangles.h"
 #include "tests/support/sha256.h"
 #include "window/window_layout.h"
 
@@ -40,26 +41,23 @@ TEST(WindowLayout, ControlsAreCreatedInTabOrderWithThePainterGroupTogether) {
   EXPECT_EQ(Names(CreationOrder()), expected);
 }
 
-struct PlacedInWindow {
-  ControlName name;
-  int index;
-  double dots_per_inch;
-  PixelRect rect;
-};
-
-TEST(WindowLayout, AControlInTheFrameStandsAtTheFramesPlacePlusItsOwn) {
-  const std::vector<PlacedInWindow> cases = {
-      {ControlName::kOption1, 0, 96, {16, 48, 193, 19}},
-      {ControlName::kOption1, 15, 96, {16, 288, 193, 19}},
-      {ControlName::kOption1, 15, 144, {24, 432, 290, 29}},
-      {ControlName::kFrame1, 0, 96, {8, 24, 209, 289}},
-      {ControlName::kList1, 0, 96, {224, 64, 225, 232}},
-  };
-  for (const PlacedInWindow& placed : cases) {
-    const ControlSpec* control = FindControl(placed.name, placed.index);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(RectInWindow(*control, placed.dots_per_inch), placed.rect)
-        << Named(*control) << " at " << placed.dots_per_inch << " dpi";
+// The whole table at every dpi written down, 100 and 110 among them, where a width rounded on its
+// own would come out a pixel off.
+TEST(WindowLayout, EveryControlStandsWhereItsRoundedEdgesFall) {
+  for (std::size_t column = 0; column < testing::kTabledDotsPerInch.size(); ++column) {
+    const int dots_per_inch = testing::kTabledDotsPerInch[column];
+    for (const testing::ExpectedRectangles& expected : testing::kExpectedRectangles) {
+      const ControlSpec* control = FindControl(expected.name, expected.index);
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(RectInWindow(*control, dots_per_inch), expected.at[column])
+          << Named(*control) << " at " << dots_per_inch << " dpi";
+    }
+    EXPECT_EQ(TwipsToPixels(kMainWindow.client_width, dots_per_inch),
+              testing::kExpectedClientSize[column].width)
+        << dots_per_inch << " dpi";
+    EXPECT_EQ(TwipsToPixels(kMainWindow.client_height, dots_per_inch),
+              testing::kExpectedClientSize[column].height)
+        << dots_per_inch << " dpi";
   }
 }
 
