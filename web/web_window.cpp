@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -158,8 +159,6 @@ WebWindow::WebWindow(val host) : id_(NextWindowId()), document_(val::global("doc
   }
   frame_ = Control(ControlName::kFrame1, 0);
   announcement_ = root_["lastChild"];
-  output_text_ = BoxText(FindControl(ControlName::kText1, 0)->content);
-  shown_text_ = output_text_;
 
   // One listener each on the window: changes bubble up to it, and scrolling is caught on its way
   // down to the list or the text box.
@@ -229,22 +228,22 @@ void WebWindow::FitToWidth() {
 }
 
 void WebWindow::PaintingListChanged() {
-  ++reactions_running_;
+  reactions_.ReactionStarted();
   browser_.PaintingClicked();
   EndReaction();
 }
 
 void WebWindow::PainterChanged(int index) {
-  ++reactions_running_;
+  reactions_.ReactionStarted();
   browser_.PainterClicked(static_cast<std::int16_t>(index));
   EndReaction();
 }
 
 void WebWindow::EndReaction() {
-  if (--reactions_running_ == 0) {
-    ShowOutput();
-    if (const auto sentence = announcer_.After(output_text_)) {
-      announcement_.set("textContent", *sentence);
+  if (const std::optional<ChoiceReactions::Result> result = reactions_.ReactionEnded()) {
+    ShowOutput(result->changed);
+    if (result->announcement) {
+      announcement_.set("textContent", *result->announcement);
     }
   }
 }
@@ -361,17 +360,18 @@ void WebWindow::ChoosePainter(int number) {
 }
 
 std::string WebWindow::OutputText() const {
-  return output_text_;
+  return reactions_.Text();
 }
 
 void WebWindow::SetOutputText(const std::string& text) {
-  output_text_ = text;
-  if (reactions_running_ == 0) {
-    ShowOutput();
+  const ChoiceReactions::Write write = reactions_.TextWritten(text);
+  // The page names the box for a result from the start; the name stays as it is.
+  if (!write.inside_reaction) {
+    ShowOutput(write.changed);
   }
 }
 
-void WebWindow::ShowOutput() {
+void WebWindow::ShowOutput(bool changed) {
   val box = Text1(0);
   // From its first line, as a text box shows text written into it. Set before the text, while
   // the page's layout is still clean, scrolling costs no layout of its own.
@@ -379,9 +379,8 @@ void WebWindow::ShowOutput() {
     box.set("scrollTop", 0);
     output_scrolled_ = false;
   }
-  if (output_text_ != shown_text_) {
-    shown_text_ = output_text_;
-    box.set("value", output_text_);
+  if (changed) {
+    box.set("value", reactions_.Text());
   }
 }
 

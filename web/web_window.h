@@ -12,7 +12,7 @@
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
 #include "web/js_value.h"
-#include "window/result_announcement.h"
+#include "window/choice_reactions.h"
 #include "window/window_layout.h"
 
 namespace kartini::window {
@@ -67,8 +67,9 @@ class WebWindow : public browser::CatalogueView {
   bool MeasureList();
   // The items of List1(list).
   const std::vector<web::Js>& Items(int list) const;
-  // Shows the text last written in the text box.
-  void ShowOutput();
+  // Shows the text last written in the text box from its first line; `changed`: the text is not
+  // the one the box shows.
+  void ShowOutput(bool changed);
   // Announces the result once the outermost reaction of a choice has ended.
   void EndReaction();
 
@@ -82,15 +83,11 @@ class WebWindow : public browser::CatalogueView {
   std::vector<web::Js> controls_;
   mutable std::vector<web::Js> titles_;
   mutable std::vector<web::Js> painter_numbers_;
-  // Reactions running: a choice's reaction raises the other control's change, whose reaction
-  // runs inside it; the result is told once, when the outermost one ends.
-  int reactions_running_ = 0;
-  ResultAnnouncer announcer_;
-  // The text box's content exactly as last written, CR LF included: a textarea keeps only LF.
-  // A reaction writes it several times; the box shows the last when the reaction ends, so that
-  // the page lays the text out once, not while the reaction still reads the list's geometry.
-  std::string output_text_;
-  std::string shown_text_;
+  // What each choice makes the window show and tell, and the text box's content exactly as last
+  // written, CR LF included: a textarea keeps only LF. A reaction writes it several times; the
+  // box shows the last when the choice ends, so that the page lays the text out once, not while
+  // the reaction still reads the list's geometry.
+  ChoiceReactions reactions_;
   // Where the list and the text box stand, kept from their scroll events and the window's own
   // scrolling: reading them from the page would lay the page out in the middle of a reaction.
   double list_scroll_top_ = 0;

@@ -389,7 +389,7 @@ void MainWindow::OnPainterButtonClicked(int number) {
     return;
   }
   chosen_painter_ = number;
-  ++reactions_running_;
+  reactions_.ReactionStarted();
   browser_.PainterClicked(static_cast<std::int16_t>(number));
   EndReaction();
 }
@@ -400,17 +400,15 @@ void MainWindow::RaiseListClickIfChanged() {
     return;
   }
   reported_selection_ = selected;
-  ++reactions_running_;
+  reactions_.ReactionStarted();
   browser_.PaintingClicked();
   EndReaction();
 }
 
 void MainWindow::EndReaction() {
-  if (--reactions_running_ != 0 || !result_alert_) {
-    return;
-  }
-  if (const std::optional<std::string> sentence = announcer_.After(OutputText())) {
-    result_alert_->Announce(*sentence);
+  const std::optional<ChoiceReactions::Result> result = reactions_.ReactionEnded();
+  if (result && result->announcement && result_alert_) {
+    result_alert_->Announce(*result->announcement);
   }
 }
 
@@ -578,8 +576,8 @@ std::string MainWindow::OutputText() const {
 void MainWindow::SetOutputText(const std::string& text) {
   // The edit control keeps CR LF as its own line end, so the text reads back as written.
   SetWindowTextW(Text1(0), ToWide(text).c_str());
-  if (assignment_shown_ && text != BoxText(Content::kAssignmentStatement)) {
-    assignment_shown_ = false;
+  // The box's screen-reader object names it for what it shows; they are told of the new name.
+  if (reactions_.TextWritten(text).new_box_name) {
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Text1(0), OBJID_CLIENT, CHILDID_SELF);
   }
 }

@@ -12,7 +12,7 @@
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
-#include "window/result_announcement.h"
+#include "window/choice_reactions.h"
 #include "window/win32/com_apartment.h"
 #include "window/win32/gdi_object.h"
 #include "window/win32/painter_group.h"
@@ -95,12 +95,8 @@ class MainWindow : public browser::CatalogueView {
   std::unique_ptr<PainterGroup> painter_group_;
   std::unique_ptr<TitleTips> title_tips_;
   std::unique_ptr<ResultAlert> result_alert_;
-  ResultAnnouncer announcer_;
-  // Reactions running: a choice's reaction raises the other control's click, whose reaction runs
-  // inside it; the result is told when the outermost one ends, once.
-  int reactions_running_ = 0;
-  // Until the first choice the text box shows the assignment, and is named for it.
-  bool assignment_shown_ = true;
+  // What each choice makes the window show and tell.
+  ChoiceReactions reactions_;
   // The control that had the focus when the window was last deactivated; it gets it back.
   HWND focus_ = nullptr;
   // The painter and the title that the logic last heard of. Windows marks a button before it
