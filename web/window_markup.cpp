@@ -48,15 +48,6 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-bool NamesAControl(const ControlSpec& label) {
-  for (const ControlSpec& other : kControls) {
-    if (&other != &label && other.accessible_name == label.caption) {
-      return true;
-    }
-  }
-  return false;
-}
-
 std::string WindowStyle() {
   // Only the frame flows; every other control stands at its place in the window, as does each
   // radio button, which the frame contains for its grouping alone.
@@ -109,8 +100,8 @@ class Writer {
     const auto attributes = [&](std::string_view control_class) {
       std::string text = Row(definition) + " class=\"kartini-" + std::string(control_class) +
                          "\" style=\"" + style + "\"";
-      if (!definition.accessible_name.empty()) {
-        text += " id=\"" + Escaped(ControlId(definition.accessible_name)) + "\"";
+      if (const std::string_view name = AccessibleName(definition); !name.empty()) {
+        text += " id=\"" + Escaped(ControlId(name)) + "\"";
       }
       return text + (definition.visible ? "" : " hidden");
     };
@@ -118,10 +109,10 @@ class Writer {
     switch (definition.kind) {
       case ControlKind::kLabel: {
         // The window's caption is its heading; a label that names a control is that control's own.
-        if (NamesAControl(definition)) {
+        if (const ControlSpec* named = NamedBy(definition)) {
           markup += "<label" + attributes(name) + " for=\"" +
-                    Escaped(ControlId(definition.caption)) + "\">" + Escaped(definition.caption) +
-                    "</label>";
+                    Escaped(ControlId(AccessibleName(*named))) + "\">" +
+                    Escaped(definition.caption) + "</label>";
         } else {
           markup += "<h1" + attributes(name) + ">" + Escaped(definition.caption) + "</h1>";
         }
@@ -161,8 +152,8 @@ class Writer {
         if (definition.name == ControlName::kText1 && definition.index == 0) {
           markup += " autofocus";
         }
-        if (!definition.accessible_name.empty()) {
-          markup += " aria-label=\"" + Escaped(definition.accessible_name) + "\"";
+        if (const std::string_view name = AccessibleName(definition); !name.empty()) {
+          markup += " aria-label=\"" + Escaped(name) + "\"";
         }
         markup += ">" + Escaped(BoxText(definition.content)) + "</textarea>";
         break;

@@ -103,25 +103,32 @@ int FirstPainterTabIndex() {
   return first;
 }
 
-// The control whose accessible name is the caption of this label; nullptr when it names none.
-const ControlSpec* NamedBy(const ControlSpec& label) {
-  if (label.kind != ControlKind::kLabel) {
-    return nullptr;
-  }
-  for (const ControlSpec& control : kControls) {
-    if (&control != &label && control.accessible_name == label.caption) {
-      return &control;
-    }
-  }
-  return nullptr;
-}
-
 bool TakesFocus(const ControlSpec& control) {
   return control.visible && control.kind != ControlKind::kLabel &&
          control.kind != ControlKind::kFrame;
 }
 
 }  // namespace
+
+const ControlSpec* NamedBy(const ControlSpec& label) {
+  return label.names ? FindControl(label.names->name, label.names->index) : nullptr;
+}
+
+const ControlSpec* LabelOf(const ControlSpec& control) {
+  for (const ControlSpec& label : kControls) {
+    if (NamedBy(label) == &control) {
+      return &label;
+    }
+  }
+  return nullptr;
+}
+
+std::string_view AccessibleName(const ControlSpec& control) {
+  if (const ControlSpec* label = LabelOf(control)) {
+    return label->caption;
+  }
+  return control.accessible_name;
+}
 
 std::vector<const ControlSpec*> CreationOrder() {
   const int painter_group_place = FirstPainterTabIndex();

@@ -1,6 +1,6 @@
 // The main window, as data: every control with its kind, parent, rectangle in twips, colour,
-// caption or items, visibility and tab index, and the window's fixed texts. Each toolkit's
-// realisation builds the window from this table and holds no layout numbers of its own.
+// caption or items, visibility and tab index (the texts themselves are in window_texts.h). Each
+// toolkit's realisation builds the window from this table and holds no layout numbers of its own.
 //
 // Standard library only, so that every toolkit can share it.
 #pragma once
@@ -15,6 +15,7 @@
 
 #include "catalogue/catalogue.h"
 #include "window/product_texts.h"
+#include "window/window_texts.h"
 
 namespace kartini::window {
 
@@ -90,6 +91,13 @@ enum class Content {
 
 enum class TextAlignment { kLeft, kCentre };
 
+// One control of the table: its array's name and its index in it.
+struct ControlRef {
+  ControlName name;
+  int index;
+  bool operator==(const ControlRef&) const = default;
+};
+
 struct ControlSpec {
   ControlKind kind;
   ControlName name;
@@ -102,7 +110,11 @@ struct ControlSpec {
   TextAlignment alignment;
   bool visible;
   int tab_index;
-  // What a screen reader calls the control where its caption does not say it; empty otherwise.
+  // For a label that names another control, that control: the label's caption is its
+  // accessible name, and screen readers are told which label it has.
+  std::optional<ControlRef> names = {};
+  // What a screen reader calls a control that neither its caption nor a label names; empty
+  // otherwise.
   std::string_view accessible_name = {};
 };
 
@@ -115,10 +127,6 @@ struct WindowSpec {
   FontSpec font;
   std::string_view version;
 };
-
-// The address that opens the title bar. The program has no site of its own; example.org is kept
-// for examples and will never belong to anyone else.
-inline constexpr std::string_view kSiteAddress = "www.example.org";
 
 inline constexpr WindowSpec kMainWindow = {
     .site_address = kSiteAddress,
@@ -145,9 +153,9 @@ inline constexpr std::array<ControlSpec, 23> kControls = [] {
   using enum TextAlignment;
   constexpr const auto& kCaptions = catalogue::kPainterCaptions;
   return std::array<ControlSpec, 23>{{
-    // kind, name, index, parent, {left, top, width, height}, background, caption, content, alignment, visible, tab index[, accessible name]
-    {kLabel, kLabel1, 0, {}, {120, 0, 6375, 375}, kLabelColour, "Изобразително изкуство - художници, картини", kNone, kCentre, true, 2},
-    {kFrame, kFrame1, 0, {}, {120, 360, 3135, 4335}, kFrameColour, "Художници", kNone, kLeft, true, 3},
+    // kind, name, index, parent, {left, top, width, height}, background, caption, content, alignment, visible, tab index[, the control a label names[, accessible name]]
+    {kLabel, kLabel1, 0, {}, {120, 0, 6375, 375}, kLabelColour, kHeadingCaption, kNone, kCentre, true, 2},
+    {kFrame, kFrame1, 0, {}, {120, 360, 3135, 4335}, kFrameColour, kPaintersCaption, kNone, kLeft, true, 3},
     {kOptionButton, kOption1, 0, kFrame1, {120, 360, 2895, 285}, kPainterColour, kCaptions[0], kNone, kLeft, true, 4},
     {kOptionButton, kOption1, 1, kFrame1, {120, 600, 2895, 285}, kPainterColour, kCaptions[1], kNone, kLeft, true, 5},
     {kOptionButton, kOption1, 2, kFrame1, {120, 840, 2895, 285}, kPainterColour, kCaptions[2], kNone, kLeft, true, 6},
@@ -164,50 +172,13 @@ inline constexpr std::array<ControlSpec, 23> kControls = [] {
     {kOptionButton, kOption1, 13, kFrame1, {120, 3480, 2895, 285}, kPainterColour, kCaptions[13], kNone, kLeft, true, 20},
     {kOptionButton, kOption1, 14, kFrame1, {120, 3720, 2895, 285}, kPainterColour, kCaptions[14], kNone, kLeft, true, 21},
     {kOptionButton, kOption1, 15, kFrame1, {120, 3960, 2895, 285}, kPainterColour, kCaptions[15], kNone, kLeft, true, 22},
-    {kLabel, kLabel1, 1, {}, {3360, 600, 3375, 375}, kLabelColour, "Картини", kNone, kCentre, true, 10},
-    {kListBox, kList1, 0, {}, {3360, 960, 3375, 3480}, {}, "", kPaintingTitles, kLeft, true, 8, "Картини"},
+    {kLabel, kLabel1, 1, {}, {3360, 600, 3375, 375}, kLabelColour, kPaintingsCaption, kNone, kCentre, true, 10, ControlRef{kList1, 0}},
+    {kListBox, kList1, 0, {}, {3360, 960, 3375, 3480}, {}, "", kPaintingTitles, kLeft, true, 8},
     {kListBox, kList1, 1, {}, {2880, 3960, 495, 915}, {}, "", kPainterNumbers, kLeft, false, 9},
-    {kTextBox, kText1, 0, {}, {120, 4800, 6735, 1455}, {}, "", kAssignmentStatement, kLeft, true, 0, "Резултат"},
+    {kTextBox, kText1, 0, {}, {120, 4800, 6735, 1455}, {}, "", kAssignmentStatement, kLeft, true, 0, {}, kResultBoxName},
     {kTextBox, kText1, 1, {}, {600, 5160, 6735, 1815}, {}, "", kQuotation, kLeft, false, 1},
   }};
 }();
-
-// What a screen reader calls the text box while it shows the assignment statement; from the
-// first choice on, it shows a result and goes by the name the table gives it.
-inline constexpr std::string_view kAssignmentBoxName = "Задание";
-
-// The text shown until the first choice, one entry a line; each line ends in CR LF when shown.
-inline constexpr std::array<std::string_view, 22> kAssignmentStatementLines = {
-    "Да се реализира проект, представящ междупредметни връзки Рисуване (Изобразително изкуство) и Информатика.",
-    "Тема на проекта: Изобразително изкуство - художници, картини.",
-    "Чрез две отделни група радиобутони да се представят имена на известни художници, както заглавията на нарисуваните от тях картини, стенописи, фрески, гравюри. ",
-    "Двете групи имат различен брой елементи. При събитие On-Click върху елемент от едната група да се извежда в текстово поле името на съответния художник и заглавията на негов шедьовър.",
-    "Имената във всяка група да са подредени по азбучен ред. В реализирания проект са посочени следните художници:",
-    "Албрехт Дюрер;",
-    "Анри дьо Тулуз-Лотрек;",
-    "Винсент ван Гог;",
-    "Джоузеф Търнър;",
-    "Диего Веласкес;",
-    "Иван Айвазовски;",
-    "Иван Шишкин;",
-    "Иля Репин;",
-    "Исак Левитан;",
-    "Йожен Дьолакроа;",
-    "Леонардо да Винчи;",
-    "Петер Паул Рубенс;",
-    "Рафаело;",
-    "Рембранд ван Рейн;",
-    "Тициан;",
-    "Франсиско Гоя.",
-    "Съберете допълнително материал за световно известни художници и създадените от тях шедьоври.",
-};
-
-// The hidden quotation; every line ends in a blank before its CR LF.
-inline constexpr std::array<std::string_view, 3> kQuotationLines = {
-    "Неприятното в това да си първият, направил нещо по ",
-    "правилния начин, е, че никой не оценява колко трудно е ",
-    "било. ",
-};
 
 // clang-format on
 
@@ -218,6 +189,14 @@ std::string Quotation();
 
 // The control of that name and index; nullptr when the table has none.
 const ControlSpec* FindControl(ControlName name, int index);
+
+// The control a label names, from the table's column; nullptr when it names none.
+const ControlSpec* NamedBy(const ControlSpec& label);
+// The label that names the control; nullptr when none does.
+const ControlSpec* LabelOf(const ControlSpec& control);
+// What a screen reader calls the control where its caption does not say it: its label's caption,
+// or the name the table gives it; empty otherwise.
+std::string_view AccessibleName(const ControlSpec& control);
 
 // Where the control stands in the window's client area: its parent's place plus its own, each
 // rounded to pixels on its own, as a toolkit that nests the control in its parent places it.

@@ -95,7 +95,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
   painters_ = new QButtonGroup(this);
   painters_->setExclusive(true);
-  std::vector<std::pair<QString, QWidget*>> named_controls;
   for (const ControlSpec& definition : kControls) {
     QWidget* control = CreateControl(definition);
     control->setGeometry(ToQRect(definition.rect));
@@ -103,22 +102,19 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
       PaintBackground(control, *definition.background);
     }
     control->setVisible(definition.visible);
-    if (!definition.accessible_name.empty()) {
-      control->setAccessibleName(ToQString(definition.accessible_name));
-      named_controls.emplace_back(ToQString(definition.accessible_name), control);
+    if (const std::string_view name = AccessibleName(definition); !name.empty()) {
+      control->setAccessibleName(ToQString(name));
     }
     if (definition.content == Content::kAssignmentStatement) {
       // Until the first choice the box shows the assignment, not a result.
       control->setAccessibleName(ToQString(reactions_.BoxName()));
     }
   }
-  // A label that shows a control's accessible name is that control's visible label; as its buddy,
-  // screen readers can tell which control it names.
-  for (QLabel* label : label1_) {
-    for (const auto& [name, control] : named_controls) {
-      if (label->text() == name) {
-        label->setBuddy(control);
-      }
+  // A label that names a control is that control's buddy: screen readers can tell which control
+  // it names.
+  for (const ControlSpec& definition : kControls) {
+    if (const ControlSpec* named = NamedBy(definition)) {
+      label1_.at(static_cast<std::size_t>(definition.index))->setBuddy(Control(*named));
     }
   }
 

@@ -237,13 +237,14 @@ void Describe(HWND control, Description description) {
 }  // namespace
 
 void DescribeToScreenReaders(HWND control, const ControlSpec& definition) {
+  const std::wstring name = ToWide(AccessibleName(definition));
   if (definition.kind == ControlKind::kOptionButton) {
-    Describe(control, {ToWide(definition.accessible_name), Kind::kOptionButton});
-  } else if (definition.kind == ControlKind::kTextBox && !definition.accessible_name.empty()) {
-    Describe(control, {ToWide(definition.accessible_name), Kind::kResultBox,
-                       ToWide(BoxText(definition.content)), ToWide(kAssignmentBoxName)});
-  } else if (!definition.accessible_name.empty()) {
-    Describe(control, {ToWide(definition.accessible_name), Kind::kNamed});
+    Describe(control, {name, Kind::kOptionButton});
+  } else if (definition.kind == ControlKind::kTextBox && !name.empty()) {
+    Describe(control, {name, Kind::kResultBox, ToWide(BoxText(definition.content)),
+                       ToWide(kAssignmentBoxName)});
+  } else if (!name.empty()) {
+    Describe(control, {name, Kind::kNamed});
   }
 }
 
