@@ -1,4 +1,4 @@
-#include "web/web_window.h"
+#include "window/web/web_window.h"
 
 #include <cmath>
 #include <map>
@@ -8,7 +8,7 @@
 #include "browser/parse_number.h"
 #include "catalogue/catalogue.h"
 
-namespace kartini::window {
+namespace kartini::window::web {
 
 namespace {
 
@@ -385,4 +385,4 @@ void WebWindow::ShowOutput() {
   }
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::web
