@@ -5,7 +5,6 @@ colour schemes, the window's rectangles and colours, narrow and zoomed screens, 
 served over HTTP and then offline.
     page_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
 
-import os
 import sys
 import unittest
 
@@ -15,14 +14,10 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browsers
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'e2e'))
-import catalogue  # noqa: E402  (the program's tables, as its own tool prints them)
+from browsers import TITLE, catalogue, result_text
 
 SITE = None
 AXE_SCRIPT = None
-
-TITLE = 'www.example.org Изобразително изкуство - картини'
 
 # The window table in CSS pixels (twips / 15), each rectangle in the window's own box.
 RECTANGLES = {
@@ -39,11 +34,6 @@ PAINTER_COLOUR = 'rgb(128, 255, 128)'
 WINDOW_COLOUR = 'rgb(192, 192, 255)'
 
 
-def result_text(painter):
-    """What the text box shows: a textarea gives its lines back with LF alone."""
-    return ''.join(line + '\n' for line in catalogue.result_lines(painter))
-
-
 def spoken(painter):
     lines = [line.rstrip(' ') for line in catalogue.result_lines(painter)]
     return f'{lines[0]}. {lines[1]} {", ".join(lines[2:])}.'
@@ -54,12 +44,7 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls._browser = browsers.chromium()
-        cls.driver = cls._browser.__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls._browser.__exit__(None, None, None)
+        cls.driver = cls.enterClassContext(browsers.chromium())
 
     def setUp(self):
         self.cdp('Emulation.clearDeviceMetricsOverride')
@@ -73,18 +58,16 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(script, *arguments)
 
     def text(self):
-        return self.js('return document.querySelector("textarea:not([hidden])").value')
+        return browsers.page_state(self.driver)[0]
 
     def selected(self):
-        return self.js('return document.querySelector("select:not([hidden])").selectedIndex')
+        return browsers.page_state(self.driver)[1]
 
     def chosen(self):
-        return self.js('return [...document.querySelectorAll("input[type=radio]")]'
-                       '.findIndex((button) => button.checked)')
+        return browsers.page_state(self.driver)[2]
 
     def focused(self):
-        return self.js('const e = document.activeElement;'
-                       'return e.type === "radio" ? "Option1(" + e.value + ")" : e.tagName')
+        return browsers.page_state(self.driver)[3]
 
     def option_boxes(self):
         return self.driver.find_elements(By.CSS_SELECTOR, '.kartini-option')
@@ -96,7 +79,7 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).move_to_element(option).click().perform()
 
     def press(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        browsers.press(self.driver, *keys)
 
     def chord(self, modifier, key):
         ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
@@ -279,16 +262,6 @@ class Accessibility(PageTest):
         live = {item['name']: item['value'].get('value') for item in region[0]['properties']}
         self.assertEqual(live.get('live'), 'polite')
 
-    def audit(self):
-        with open(AXE_SCRIPT, encoding='utf-8') as script:
-            self.js(script.read())
-        result = self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            'axe.run(document).then((r) => done(r.violations.map((v) => ['
-            '  v.id, v.impact, v.nodes.map((n) => n.target.join(" ") + ": " + n.failureSummary)'
-            '])), (e) => done([["error", String(e), []]]))')
-        return result
-
     def test_no_audit_violation_light_or_dark(self):
         for scheme in ('light', 'dark'):
             with self.subTest(scheme=scheme):
@@ -296,9 +269,9 @@ class Accessibility(PageTest):
                          features=[{'name': 'prefers-color-scheme', 'value': scheme}])
                 self.assertEqual(self.js('return matchMedia("(prefers-color-scheme: dark)")'
                                          '.matches'), scheme == 'dark')
-                self.assertEqual(self.audit(), [])
+                self.assertEqual(browsers.audit(self.driver, AXE_SCRIPT), [])
                 self.option_boxes()[1].click()  # with a choice made and the list in use
-                self.assertEqual(self.audit(), [])
+                self.assertEqual(browsers.audit(self.driver, AXE_SCRIPT), [])
 
     def test_the_focus_shows_at_three_to_one_or_more(self):
         for scheme in ('light', 'dark'):
