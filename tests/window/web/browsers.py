@@ -3,7 +3,7 @@ headless Chromium through chromedriver, WebKitGTK's MiniBrowser through WebKitWe
 private Xvfb, and a local web server for the pages that must come over HTTP. Each is stopped when
 its `with` block ends, whatever happens in it. And what the Python tests of the page share: the
 program's tables, the texts the page shows, the page's state as a user sees it, and the
-accessibility audit."""
+accessibility audit, and the contrast between two of the page's colours."""
 
 import contextlib
 import http.server
@@ -186,3 +186,19 @@ def audit(driver, axe_script):
         'axe.run(document).then((r) => done(r.violations.map((v) => ['
         '  v.id, v.impact, v.nodes.map((n) => n.target.join(" ") + ": " + n.failureSummary)'
         '])), (e) => done([["error", String(e), []]]))')
+
+
+def luminance(colour):
+    """The relative luminance of a colour as the browser gives it, 'rgb(r, g, b)' or 'rgba(...)':
+    0 for black, 1 for white."""
+    red, green, blue = (int(part) / 255 for part in colour[colour.index('(') + 1:-1]
+                        .replace(' ', '').split(',')[:3])
+    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+              for c in (red, green, blue)]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(one, other):
+    """The contrast ratio of two colours, from 1 (the same) to 21 (black and white)."""
+    light, dark = sorted((luminance(one), luminance(other)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)

@@ -288,21 +288,8 @@ class Accessibility(PageTest):
                         'return [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor]')
                     self.assertEqual(outline[0], 'solid')
                     self.assertGreaterEqual(outline[1], 2)
-                    self.assertGreaterEqual(contrast(outline[2], WINDOW_COLOUR), 3)
-                    self.assertGreaterEqual(contrast(outline[2], PAINTER_COLOUR), 3)
-
-
-def luminance(colour):
-    red, green, blue = (int(part) / 255 for part in colour[colour.index('(') + 1:-1]
-                        .replace(' ', '').split(',')[:3])
-    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-              for c in (red, green, blue)]
-    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
-
-
-def contrast(one, other):
-    light, dark = sorted((luminance(one), luminance(other)), reverse=True)
-    return (light + 0.05) / (dark + 0.05)
+                    self.assertGreaterEqual(browsers.contrast(outline[2], WINDOW_COLOUR), 3)
+                    self.assertGreaterEqual(browsers.contrast(outline[2], PAINTER_COLOUR), 3)
 
 
 class Layout(PageTest):
