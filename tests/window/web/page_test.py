@@ -5,6 +5,9 @@ colour schemes, the window's rectangles and colours, narrow and zoomed screens, 
 served over HTTP and then offline.
     page_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
 
+import hashlib
+import os
+import re
 import sys
 import unittest
 
@@ -404,6 +407,53 @@ class Served(PageTest):
         self.option_boxes()[12].click()
         self.assertEqual(self.text(), result_text(12))
         self.assertEqual(self.driver.title, TITLE)
+        # The page above may as well have come from the browser's own HTTP cache, which keeps no
+        # promise: the service worker's cache, the only one, holds every file of the site (and the
+        # site's address, which gives its page) exactly as the folder does.
+        self.assertEqual(self.cached_site(), (self.cache_name(), self.site_files()))
+
+    @staticmethod
+    def cache_name():
+        """The cache that the site's service worker fills, as the build named it."""
+        with open(os.path.join(SITE, 'service-worker.js'), encoding='utf-8') as script:
+            return re.search(r"const CACHE = '([^']+)';", script.read()).group(1)
+
+    @staticmethod
+    def site_files():
+        """Each file of the site (the service worker's script aside: the browser keeps that one
+        itself) by its address relative to the site, with the SHA-256 of its content."""
+        def digest(name):
+            with open(os.path.join(SITE, name), 'rb') as file:
+                return hashlib.sha256(file.read()).hexdigest()
+        files = {name: digest(name) for name in os.listdir(SITE) if name != 'service-worker.js'}
+        files['./'] = files['index.html']
+        return files
+
+    def cached_site(self):
+        """The page's caches' names, if only one, and what that cache gives for each of the site's
+        addresses: the SHA-256 of the content, or None."""
+        self.driver.set_script_timeout(browsers.PATIENCE)
+        return tuple(self.driver.execute_async_script('''
+            const [names, done] = arguments;
+            (async () => {
+              const kept = await caches.keys();
+              if (kept.length !== 1) {
+                return [kept, null];
+              }
+              const cache = await caches.open(kept[0]);
+              const found = {};
+              for (const name of names) {
+                const response = await cache.match(new URL(name, location.href).href);
+                found[name] = null;
+                if (response) {
+                  const body = await response.arrayBuffer();
+                  const digest = await crypto.subtle.digest('SHA-256', body);
+                  found[name] = [...new Uint8Array(digest)]
+                      .map((byte) => byte.toString(16).padStart(2, '0')).join('');
+                }
+              }
+              return [kept[0], found];
+            })().then(done, (error) => done([String(error), null]));''', sorted(self.site_files())))
 
     def test_from_a_file_nothing_fails_to_load(self):
         self.option_boxes()[0].click()
