@@ -18,7 +18,7 @@ import statistics
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'window', 'web'))
 import browsers  # noqa: E402
 
 # Put into every page before its own scripts: the moment the page marks itself ready, which it does

@@ -1,19 +1,26 @@
 """The browsers the web edition is tested in, started from Debian's packages with nothing fetched:
 headless Chromium through chromedriver, WebKitGTK's MiniBrowser through WebKitWebDriver on a
 private Xvfb, and a local web server for the pages that must come over HTTP. Each is stopped when
-its `with` block ends, whatever happens in it."""
+its `with` block ends, whatever happens in it. And what the Python tests of the page share: the
+program's tables, the texts the page shows, the page's state as a user sees it, and the
+accessibility audit, and the contrast between two of the page's colours."""
 
 import contextlib
 import http.server
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.action_chains import ActionChains
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'e2e'))
+import catalogue  # noqa: E402,F401  (the program's tables, as its own tool prints them)
 
 CHROMIUM = '/usr/bin/chromium'
 CHROMEDRIVER = '/usr/bin/chromedriver'
@@ -138,3 +145,60 @@ def open_page(driver, address):
         'return document.documentElement.dataset.kartini === "ready"'), 'the page to be ready')
     driver.set_script_timeout(PATIENCE)
     driver.execute_async_script(AFTER_A_FRAME)
+
+
+TITLE = 'www.example.org Изобразително изкуство - картини'
+
+
+def result_text(painter):
+    """What the text box shows: a textarea gives its lines back with LF alone."""
+    return ''.join(line + '\n' for line in catalogue.result_lines(painter))
+
+
+# The text box's text, the selected title, the chosen painter (-1 for none) and the control with
+# the keyboard focus, as the page shows them.
+STATE = '''
+    const focused = document.activeElement;
+    return [document.querySelector('textarea:not([hidden])').value,
+            document.querySelector('select:not([hidden])').selectedIndex,
+            [...document.querySelectorAll('input[type=radio]')].findIndex((b) => b.checked),
+            focused.type === 'radio' ? 'Option1(' + focused.value + ')' : focused.tagName]'''
+
+
+def page_state(driver):
+    """The page's [text, selected title, chosen painter, focused control]."""
+    return driver.execute_script(STATE)
+
+
+def press(driver, *keys):
+    """Presses the keys, one after another, as a user does."""
+    ActionChains(driver).send_keys(*keys).perform()
+
+
+def audit(driver, axe_script):
+    """The axe-core audit of the page as the browser lays it out and names its controls: each
+    violation as [rule, impact, [each element: what fails]]; none gives []."""
+    with open(axe_script, encoding='utf-8') as script:
+        driver.execute_script(script.read())
+    driver.set_script_timeout(PATIENCE)
+    return driver.execute_async_script(
+        'const done = arguments[arguments.length - 1];'
+        'axe.run(document).then((r) => done(r.violations.map((v) => ['
+        '  v.id, v.impact, v.nodes.map((n) => n.target.join(" ") + ": " + n.failureSummary)'
+        '])), (e) => done([["error", String(e), []]]))')
+
+
+def luminance(colour):
+    """The relative luminance of a colour as the browser gives it, 'rgb(r, g, b)' or 'rgba(...)':
+    0 for black, 1 for white."""
+    red, green, blue = (int(part) / 255 for part in colour[colour.index('(') + 1:-1]
+                        .replace(' ', '').split(',')[:3])
+    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+              for c in (red, green, blue)]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(one, other):
+    """The contrast ratio of two colours, from 1 (the same) to 21 (black and white)."""
+    light, dark = sorted((luminance(one), luminance(other)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)

@@ -5,7 +5,9 @@ colour schemes, the window's rectangles and colours, narrow and zoomed screens, 
 served over HTTP and then offline.
     page_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
 
+import hashlib
 import os
+import re
 import sys
 import unittest
 
@@ -15,14 +17,10 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browsers
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'e2e'))
-import catalogue  # noqa: E402  (the program's tables, as its own tool prints them)
+from browsers import TITLE, catalogue, result_text
 
 SITE = None
 AXE_SCRIPT = None
-
-TITLE = 'www.example.org Изобразително изкуство - картини'
 
 # The window table in CSS pixels (twips / 15), each rectangle in the window's own box.
 RECTANGLES = {
@@ -39,11 +37,6 @@ PAINTER_COLOUR = 'rgb(128, 255, 128)'
 WINDOW_COLOUR = 'rgb(192, 192, 255)'
 
 
-def result_text(painter):
-    """What the text box shows: a textarea gives its lines back with LF alone."""
-    return ''.join(line + '\n' for line in catalogue.result_lines(painter))
-
-
 def spoken(painter):
     lines = [line.rstrip(' ') for line in catalogue.result_lines(painter)]
     return f'{lines[0]}. {lines[1]} {", ".join(lines[2:])}.'
@@ -54,12 +47,7 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls._browser = browsers.chromium()
-        cls.driver = cls._browser.__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls._browser.__exit__(None, None, None)
+        cls.driver = cls.enterClassContext(browsers.chromium())
 
     def setUp(self):
         self.cdp('Emulation.clearDeviceMetricsOverride')
@@ -73,18 +61,16 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(script, *arguments)
 
     def text(self):
-        return self.js('return document.querySelector("textarea:not([hidden])").value')
+        return browsers.page_state(self.driver)[0]
 
     def selected(self):
-        return self.js('return document.querySelector("select:not([hidden])").selectedIndex')
+        return browsers.page_state(self.driver)[1]
 
     def chosen(self):
-        return self.js('return [...document.querySelectorAll("input[type=radio]")]'
-                       '.findIndex((button) => button.checked)')
+        return browsers.page_state(self.driver)[2]
 
     def focused(self):
-        return self.js('const e = document.activeElement;'
-                       'return e.type === "radio" ? "Option1(" + e.value + ")" : e.tagName')
+        return browsers.page_state(self.driver)[3]
 
     def option_boxes(self):
         return self.driver.find_elements(By.CSS_SELECTOR, '.kartini-option')
@@ -96,7 +82,7 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).move_to_element(option).click().perform()
 
     def press(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        browsers.press(self.driver, *keys)
 
     def chord(self, modifier, key):
         ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
@@ -279,16 +265,6 @@ class Accessibility(PageTest):
         live = {item['name']: item['value'].get('value') for item in region[0]['properties']}
         self.assertEqual(live.get('live'), 'polite')
 
-    def audit(self):
-        with open(AXE_SCRIPT, encoding='utf-8') as script:
-            self.js(script.read())
-        result = self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            'axe.run(document).then((r) => done(r.violations.map((v) => ['
-            '  v.id, v.impact, v.nodes.map((n) => n.target.join(" ") + ": " + n.failureSummary)'
-            '])), (e) => done([["error", String(e), []]]))')
-        return result
-
     def test_no_audit_violation_light_or_dark(self):
         for scheme in ('light', 'dark'):
             with self.subTest(scheme=scheme):
@@ -296,9 +272,9 @@ class Accessibility(PageTest):
                          features=[{'name': 'prefers-color-scheme', 'value': scheme}])
                 self.assertEqual(self.js('return matchMedia("(prefers-color-scheme: dark)")'
                                          '.matches'), scheme == 'dark')
-                self.assertEqual(self.audit(), [])
+                self.assertEqual(browsers.audit(self.driver, AXE_SCRIPT), [])
                 self.option_boxes()[1].click()  # with a choice made and the list in use
-                self.assertEqual(self.audit(), [])
+                self.assertEqual(browsers.audit(self.driver, AXE_SCRIPT), [])
 
     def test_the_focus_shows_at_three_to_one_or_more(self):
         for scheme in ('light', 'dark'):
@@ -315,21 +291,8 @@ class Accessibility(PageTest):
                         'return [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor]')
                     self.assertEqual(outline[0], 'solid')
                     self.assertGreaterEqual(outline[1], 2)
-                    self.assertGreaterEqual(contrast(outline[2], WINDOW_COLOUR), 3)
-                    self.assertGreaterEqual(contrast(outline[2], PAINTER_COLOUR), 3)
-
-
-def luminance(colour):
-    red, green, blue = (int(part) / 255 for part in colour[colour.index('(') + 1:-1]
-                        .replace(' ', '').split(',')[:3])
-    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-              for c in (red, green, blue)]
-    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
-
-
-def contrast(one, other):
-    light, dark = sorted((luminance(one), luminance(other)), reverse=True)
-    return (light + 0.05) / (dark + 0.05)
+                    self.assertGreaterEqual(browsers.contrast(outline[2], WINDOW_COLOUR), 3)
+                    self.assertGreaterEqual(browsers.contrast(outline[2], PAINTER_COLOUR), 3)
 
 
 class Layout(PageTest):
@@ -444,6 +407,53 @@ class Served(PageTest):
         self.option_boxes()[12].click()
         self.assertEqual(self.text(), result_text(12))
         self.assertEqual(self.driver.title, TITLE)
+        # The page above may as well have come from the browser's own HTTP cache, which keeps no
+        # promise: the service worker's cache, the only one, holds every file of the site (and the
+        # site's address, which gives its page) exactly as the folder does.
+        self.assertEqual(self.cached_site(), (self.cache_name(), self.site_files()))
+
+    @staticmethod
+    def cache_name():
+        """The cache that the site's service worker fills, as the build named it."""
+        with open(os.path.join(SITE, 'service-worker.js'), encoding='utf-8') as script:
+            return re.search(r"const CACHE = '([^']+)';", script.read()).group(1)
+
+    @staticmethod
+    def site_files():
+        """Each file of the site (the service worker's script aside: the browser keeps that one
+        itself) by its address relative to the site, with the SHA-256 of its content."""
+        def digest(name):
+            with open(os.path.join(SITE, name), 'rb') as file:
+                return hashlib.sha256(file.read()).hexdigest()
+        files = {name: digest(name) for name in os.listdir(SITE) if name != 'service-worker.js'}
+        files['./'] = files['index.html']
+        return files
+
+    def cached_site(self):
+        """The page's caches' names, if only one, and what that cache gives for each of the site's
+        addresses: the SHA-256 of the content, or None."""
+        self.driver.set_script_timeout(browsers.PATIENCE)
+        return tuple(self.driver.execute_async_script('''
+            const [names, done] = arguments;
+            (async () => {
+              const kept = await caches.keys();
+              if (kept.length !== 1) {
+                return [kept, null];
+              }
+              const cache = await caches.open(kept[0]);
+              const found = {};
+              for (const name of names) {
+                const response = await cache.match(new URL(name, location.href).href);
+                found[name] = null;
+                if (response) {
+                  const body = await response.arrayBuffer();
+                  const digest = await crypto.subtle.digest('SHA-256', body);
+                  found[name] = [...new Uint8Array(digest)]
+                      .map((byte) => byte.toString(16).padStart(2, '0')).join('');
+                }
+              }
+              return [kept[0], found];
+            })().then(done, (error) => done([String(error), null]));''', sorted(self.site_files())))
 
     def test_from_a_file_nothing_fails_to_load(self):
         self.option_boxes()[0].click()

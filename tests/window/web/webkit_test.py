@@ -6,12 +6,11 @@ through WebKitWebDriver: real clicks and keys, opened as a file and from a local
 import sys
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browsers
-from page_test import TITLE, catalogue, result_text
+from browsers import TITLE, catalogue, result_text
 
 SITE = None
 AXE_SCRIPT = None
@@ -20,25 +19,13 @@ AXE_SCRIPT = None
 class WebKit(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls._browser = browsers.webkit()
-        cls.driver = cls._browser.__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls._browser.__exit__(None, None, None)
+        cls.driver = cls.enterClassContext(browsers.webkit())
 
     def state(self):
-        return self.driver.execute_script('''
-            const radio = [...document.querySelectorAll('input[type=radio]')];
-            return [document.querySelector('textarea:not([hidden])').value,
-                    document.querySelector('select:not([hidden])').selectedIndex,
-                    radio.findIndex((b) => b.checked),
-                    document.activeElement.type === 'radio'
-                        ? 'Option1(' + document.activeElement.value + ')'
-                        : document.activeElement.tagName]''')
+        return browsers.page_state(self.driver)
 
     def press(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        browsers.press(self.driver, *keys)
 
     def check(self, address):
         browsers.open_page(self.driver, address)
@@ -48,14 +35,7 @@ class WebKit(unittest.TestCase):
         self.assertEqual((selected, chosen, focused), (-1, -1, 'TEXTAREA'))
 
         # The accessibility audit, as WebKit lays the page out and names its controls.
-        with open(AXE_SCRIPT, encoding='utf-8') as script:
-            self.driver.execute_script(script.read())
-        self.driver.set_script_timeout(browsers.PATIENCE)
-        violations = self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            'axe.run(document).then((r) => done(r.violations.map((v) => v.id + ": " +'
-            '  v.nodes.map((n) => n.target.join(" ")).join(", "))), (e) => done([String(e)]))')
-        self.assertEqual(violations, [])
+        self.assertEqual(browsers.audit(self.driver, AXE_SCRIPT), [])
 
         boxes = self.driver.find_elements(By.CSS_SELECTOR, '.kartini-option')
         for painter in range(16):

@@ -1,11 +1,11 @@
-#include "web/window_markup.h"
+#include "window/web/window_markup.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::web {
 
 namespace {
 
@@ -187,4 +187,4 @@ std::string WriteWindowMarkup(int id) {
   return Writer(id).Window();
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::web

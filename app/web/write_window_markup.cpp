@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string>
 
-#include "web/window_markup.h"
+#include "window/web/window_markup.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fputs("usage: kartini_write_window_markup FILE\n", stderr);
     return 2;
   }
-  const std::string markup = kartini::window::WriteWindowMarkup(1);
+  const std::string markup = kartini::window::web::WriteWindowMarkup(1);
   std::FILE* file = std::fopen(argv[1], "wb");
   if (file == nullptr) {
     std::perror(argv[1]);

@@ -3,13 +3,13 @@
 // window's markup, so the window is there, and the page shows it meanwhile.
 #include <string>
 
-#include "web/js_value.h"
-#include "web/web_window.h"
+#include "window/web/js_value.h"
+#include "window/web/web_window.h"
 
 int main() {
-  using kartini::web::Js;
+  using kartini::window::web::Js;
   const Js document = Js::global("document");
-  static kartini::window::WebWindow window(
+  static kartini::window::web::WebWindow window(
       document.call<Js>("getElementById", std::string("kartini")));
   // Scripts and tests that wait for the page know from this that its controls answer.
   document["documentElement"]["dataset"].set("kartini", "ready");

@@ -1,4 +1,4 @@
-#include "web/web_window.h"
+#include "window/web/web_window.h"
 
 #include <cmath>
 #include <map>
@@ -9,7 +9,7 @@
 #include "browser/parse_number.h"
 #include "catalogue/catalogue.h"
 
-namespace kartini::window {
+namespace kartini::window::web {
 
 namespace {
 
@@ -384,4 +384,4 @@ void WebWindow::ShowOutput(bool changed) {
   }
 }
 
-}  // namespace kartini::window
+}  // namespace kartini::window::web

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "tests/support/main_window_promises.h"
-#include "web/web_window.h"
-#include "web/window_markup.h"
+#include "window/web/web_window.h"
+#include "window/web/window_markup.h"
 
 namespace kartini::testing {
 namespace {
 
-using val = web::Js;
-using window::WebWindow;
+using val = window::web::Js;
+using window::web::WebWindow;
 
 class WebWindowAdapter {
  public:
@@ -25,7 +25,7 @@ class WebWindowAdapter {
   WebWindowAdapter()
       : host_(val::global("document").call<val>("createElement", std::string("main"))) {
     static int windows = 0;
-    host_.set("innerHTML", window::WriteWindowMarkup(++windows));
+    host_.set("innerHTML", window::web::WriteWindowMarkup(++windows));
     val::global("document")["body"].call<void>("appendChild", host_);
     window_ = std::make_unique<WebWindow>(host_);
   }

@@ -11,16 +11,16 @@
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
-#include "web/js_value.h"
 #include "window/choice_reactions.h"
+#include "window/web/js_value.h"
 #include "window/window_layout.h"
 
-namespace kartini::window {
+namespace kartini::window::web {
 
 class WebWindow : public browser::CatalogueView {
  public:
   // Makes the window that `host`, an element of the page, holds answer. The window is the markup
-  // of WriteWindowMarkup (web/window_markup.h), whose text box the page gives the focus: the
+  // of WriteWindowMarkup (window/web/window_markup.h), whose text box the page gives the focus: the
   // site's page comes with it, written by the build, and tests write it into a page of their own.
   explicit WebWindow(web::Js host);
   // Takes the window off the page.
@@ -99,4 +99,4 @@ class WebWindow : public browser::CatalogueView {
   browser::PaintingBrowser browser_{*this};
 };
 
-}  // namespace kartini::window
+}  // namespace kartini::window::web

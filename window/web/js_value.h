@@ -1,13 +1,13 @@
 // A JavaScript value of the page, held by the program: what the window reads and writes of the
 // page's controls. The few operations the window needs, in the shape of Emscripten's
-// emscripten::val, on the small functions of web/js_value.js.
+// emscripten::val, on the small functions of window/web/js_value.js.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-namespace kartini::web {
+namespace kartini::window::web {
 
 extern "C" {
 int kartini_js_global(const char* name, std::size_t length);
@@ -129,4 +129,4 @@ class Js {
   int handle_ = 0;  // 0 is undefined
 };
 
-}  // namespace kartini::web
+}  // namespace kartini::window::web

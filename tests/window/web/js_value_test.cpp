@@ -1,12 +1,12 @@
-// The page's values as the web window holds them (web/js_value.h), in a real page: what each
+// The page's values as the web window holds them (window/web/js_value.h), in a real page: what each
 // operation gives, and that values stay apart and are let go.
-#include "web/js_value.h"
+#include "window/web/js_value.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace kartini::web {
+namespace kartini::window::web {
 namespace {
 
 TEST(JsValue, NothingHeldIsUndefinedAndNotAnyOtherValue) {
@@ -64,4 +64,4 @@ TEST(JsValue, APageFunctionHandsItsArgumentToTheProgram) {
 }
 
 }  // namespace
-}  // namespace kartini::web
+}  // namespace kartini::window::web
