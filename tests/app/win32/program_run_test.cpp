@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "tests/win32/main_window_readout.h"
-#include "tests/win32/message_loop.h"
+#include "tests/support/win32/main_window_readout.h"
+#include "tests/support/win32/message_loop.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/program.h"
 #include "window/window_layout.h"

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "tests/win32/gdi_handles.h"
-#include "tests/win32/main_window_readout.h"
-#include "tests/win32/message_loop.h"
-#include "tests/win32/user_input.h"
-#include "tests/win32/window_pixels.h"
-#include "tests/win32/window_under_test.h"
+#include "tests/support/win32/gdi_handles.h"
+#include "tests/support/win32/main_window_readout.h"
+#include "tests/support/win32/message_loop.h"
+#include "tests/support/win32/user_input.h"
+#include "tests/support/win32/window_pixels.h"
+#include "tests/support/win32/window_under_test.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/win32/running_program.h"
 #include "tests/support/expected_results.h"
-#include "tests/win32/expected_layout.h"
-#include "tests/win32/main_window_readout.h"
-#include "tests/win32/message_loop.h"
-#include "tests/win32/running_program.h"
-#include "tests/win32/screen_reader_client.h"
-#include "tests/win32/user_input.h"
-#include "tests/win32/window_pixels.h"
+#include "tests/support/win32/expected_layout.h"
+#include "tests/support/win32/main_window_readout.h"
+#include "tests/support/win32/message_loop.h"
+#include "tests/support/win32/screen_reader_client.h"
+#include "tests/support/win32/user_input.h"
+#include "tests/support/win32/window_pixels.h"
 #include "window/result_announcement.h"
 #include "window/win32/com_apartment.h"
 #include "window/win32/wide_text.h"

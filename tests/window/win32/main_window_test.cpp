@@ -9,10 +9,10 @@
 #include <string>
 
 #include "tests/support/expected_results.h"
-#include "tests/win32/expected_layout.h"
-#include "tests/win32/gdi_handles.h"
-#include "tests/win32/window_pixels.h"
-#include "tests/win32/window_under_test.h"
+#include "tests/support/win32/expected_layout.h"
+#include "tests/support/win32/gdi_handles.h"
+#include "tests/support/win32/window_pixels.h"
+#include "tests/support/win32/window_under_test.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"

@@ -1,12 +1,12 @@
-#include "tests/win32/window_pixels.h"
+#include "tests/support/win32/window_pixels.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
 
-#include "tests/win32/gdi_handles.h"
-#include "tests/win32/message_loop.h"
+#include "tests/support/win32/gdi_handles.h"
+#include "tests/support/win32/message_loop.h"
 #include "window/win32/gdi_object.h"
 
 namespace kartini::testing {
