@@ -177,6 +177,60 @@ TEST_F(ProgramTest, TheTextBoxRefusesTypingButCopiesItsWholeText) {
   EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
 }
 
+// The text box's selection: its first character and the one after its last.
+struct Selection {
+  DWORD start = 0;
+  DWORD end = 0;
+  bool Empty() const { return start == end; }
+  bool operator==(const Selection&) const = default;
+};
+
+Selection SelectionOf(HWND text_box) {
+  const auto both = static_cast<DWORD>(SendMessageW(text_box, EM_GETSEL, 0, 0));
+  return {LOWORD(both), HIWORD(both)};
+}
+
+std::string Describe(const Selection& selection) {
+  return "selected from " + std::to_string(selection.start) + " to " +
+         std::to_string(selection.end);
+}
+
+// Only Ctrl+A selects the whole text: the letter alone, or with Shift, types nothing in the locked
+// box and selects nothing either.
+TEST_F(ProgramTest, OnlyCtrlAndTheLetterASelectTheWholeText) {
+  HWND text_box = program.Control(kText1, 0);
+  Click(text_box);
+  ASSERT_TRUE(FocusMovesTo(text_box));
+  ASSERT_TRUE(SelectionOf(text_box).Empty()) << Describe(SelectionOf(text_box));
+  const Selection whole = {0, static_cast<DWORD>(SendMessageW(text_box, WM_GETTEXTLENGTH, 0, 0))};
+  ASSERT_FALSE(whole.Empty());
+  struct Case {
+    const char* what;
+    WORD modifier;  // 0 for none
+    bool selects_all;
+  };
+  // The keys that must not select come first: after Ctrl+A the whole text is selected.
+  constexpr Case kCases[] = {
+      {"A", 0, false}, {"Shift+A", VK_SHIFT, false}, {"Ctrl+A", VK_CONTROL, true}};
+  for (const Case& key : kCases) {
+    SCOPED_TRACE(key.what);
+    if (key.modifier == 0) {
+      PressKeys({'A'});
+    } else {
+      PressKeys({key.modifier, 'A'});
+    }
+    if (key.selects_all) {
+      EXPECT_TRUE(Eventually([&] { return SelectionOf(text_box) == whole; }))
+          << Describe(SelectionOf(text_box)) << " of " << whole.end;
+    } else {
+      // Nothing to wait for: the selection must stay empty for a while.
+      EXPECT_FALSE(Eventually([&] { return !SelectionOf(text_box).Empty(); }, 700))
+          << Describe(SelectionOf(text_box));
+    }
+    EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
+  }
+}
+
 TEST_F(ProgramTest, EscapeAndEnterLeaveTheWindowOpenAndChangeNothingInEveryControl) {
   Click(program.Control(kOption1, 15));  // Франсиско Гоя: the list has a selection to keep
   ASSERT_TRUE(ShowsText(kGoyaResult));
