@@ -14,11 +14,15 @@ target_compile_options(gtest PUBLIC -include ${CMAKE_CURRENT_LIST_DIR}/gtest-not
 find_program(KARTINI_WINE wine REQUIRED)
 set(KARTINI_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
 configure_file(
-  ${PROJECT_SOURCE_DIR}/tests/win32/run-under-wine.in ${CMAKE_BINARY_DIR}/wine/run-under-wine @ONLY
-  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-  WORLD_EXECUTE)
+  ${PROJECT_SOURCE_DIR}/tests/support/win32/run-under-wine.in
+  ${CMAKE_BINARY_DIR}/wine/run-under-wine @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+  OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(KARTINI_RUN_UNDER_WINE ${CMAKE_BINARY_DIR}/wine/run-under-wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KARTINI_RUN_UNDER_WINE})
+# The launchers of the tests that show a window: a virtual X server of the test's own, and a Wine
+# prefix of a given dpi.
+set(KARTINI_WITH_XVFB ${PROJECT_SOURCE_DIR}/tests/support/win32/with-xvfb ${KARTINI_WINE_PREFIX})
+set(KARTINI_AT_DPI ${PROJECT_SOURCE_DIR}/tests/support/win32/at-dpi)
 
 # The prefix is made while building, so that no test waits the quarter of a minute it takes.
 add_custom_command(OUTPUT ${KARTINI_WINE_PREFIX}/system.reg COMMAND ${KARTINI_RUN_UNDER_WINE}

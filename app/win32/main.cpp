@@ -2,8 +2,8 @@
 // window is closed. It takes no command line.
 #include <windows.h>
 
-#include "window/win32/program.h"
+#include "app/win32/program.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
-  return kartini::window::win32::RunProgram(instance, show_command);
+  return kartini::app::RunProgram(instance, show_command);
 }

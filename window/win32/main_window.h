@@ -1,6 +1,8 @@
 // The program's single window on the Win32 API: the controls of the window table as real
 // STATIC, BUTTON, LISTBOX and EDIT controls, the selection logic that their notifications drive,
-// and the CatalogueView that the logic reads and writes them by.
+// and the CatalogueView that the logic reads and writes them by. Its controls are made in
+// table_controls, its colours kept in control_colours, its list drawn in list_item_drawing, its
+// place chosen in placement; its messages are answered in main_window_messages.cpp.
 #pragma once
 
 #include <windows.h>
@@ -8,12 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "browser/catalogue_view.h"
 #include "browser/painting_browser.h"
 #include "window/choice_reactions.h"
 #include "window/win32/com_apartment.h"
+#include "window/win32/control_colours.h"
 #include "window/win32/gdi_object.h"
 #include "window/win32/painter_group.h"
 #include "window/win32/result_alert.h"
@@ -59,20 +61,9 @@ class MainWindow : public browser::CatalogueView {
   void SetOutputText(const std::string& text) override;
 
  private:
-  struct ColourBrush {
-    COLORREF colour;
-    GdiObject<HBRUSH> brush;
-  };
-
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void CreateMainWindow(HINSTANCE instance);
-  void CreateControls(HINSTANCE instance);
-  HWND CreateControl(const ControlSpec& definition, HINSTANCE instance, bool opens_painter_group);
-  // Centred in the work area where it fits; where it does not, its title bar and left edge stay
-  // inside it, so that the window can still be moved.
-  void CentreOnScreen();
-  HBRUSH BrushOf(COLORREF colour);
 
   void OnCommand(int id, int code);
   void OnPainterButtonClicked(int number);
@@ -81,17 +72,13 @@ class MainWindow : public browser::CatalogueView {
   void EndReaction();
   LRESULT OnControlColour(UINT message, WPARAM wparam, LPARAM lparam);
   void OnNextDialogControl(WPARAM wparam, LPARAM lparam);
-  void MeasureListItem(MEASUREITEMSTRUCT& item) const;
-  void DrawListItem(const DRAWITEMSTRUCT& item) const;
   void OnActivate(WPARAM wparam);
 
   ComApartment com_;
   HWND window_ = nullptr;
   int dots_per_inch_ = kReferenceDotsPerInch;
   GdiObject<HFONT> font_;
-  GdiObject<HBRUSH> background_;
-  // One brush for each background colour of the table.
-  std::vector<ColourBrush> brushes_;
+  ControlColours colours_;
   std::unique_ptr<PainterGroup> painter_group_;
   std::unique_ptr<TitleTips> title_tips_;
   std::unique_ptr<ResultAlert> result_alert_;

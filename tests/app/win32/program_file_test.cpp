@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/win32/running_program.h"
+#include "tests/app/win32/running_program.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"

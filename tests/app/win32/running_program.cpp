@@ -1,9 +1,9 @@
-#include "tests/win32/running_program.h"
+#include "tests/app/win32/running_program.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
-#include "tests/win32/message_loop.h"
+#include "tests/support/win32/message_loop.h"
 #include "window/win32/control_ids.h"
 
 namespace kartini::testing {

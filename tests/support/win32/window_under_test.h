@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "tests/win32/main_window_readout.h"
+#include "tests/support/win32/main_window_readout.h"
 #include "window/win32/main_window.h"
 #include "window/window_layout.h"
 

@@ -1,12 +1,12 @@
-#include "tests/win32/window_pixels.h"
+#include "tests/support/win32/window_pixels.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <utility>
 
-#include "tests/win32/gdi_handles.h"
-#include "tests/win32/message_loop.h"
+#include "tests/support/win32/gdi_handles.h"
+#include "tests/support/win32/message_loop.h"
+#include "window/contrast.h"
+#include "window/win32/colour_ref.h"
 #include "window/win32/gdi_object.h"
 
 namespace kartini::testing {
@@ -96,26 +96,8 @@ RECT PlaceInParent(HWND control) {
   return place;
 }
 
-namespace {
-
-double RelativeLuminance(COLORREF colour) {
-  const auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour)) +
-         0.0722 * channel(GetBValue(colour));
-}
-
-}  // namespace
-
 double ContrastRatio(COLORREF a, COLORREF b) {
-  double lighter = RelativeLuminance(a);
-  double darker = RelativeLuminance(b);
-  if (lighter < darker) {
-    std::swap(lighter, darker);
-  }
-  return (lighter + 0.05) / (darker + 0.05);
+  return window::ContrastRatio(window::win32::ToRgb(a), window::win32::ToRgb(b));
 }
 
 }  // namespace kartini::testing

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "tests/win32/screen_reader_client.h"
-#include "tests/win32/window_under_test.h"
+#include "tests/support/win32/screen_reader_client.h"
+#include "tests/support/win32/window_under_test.h"
 #include "window/win32/com_apartment.h"
 
 namespace kartini::testing {

@@ -1,4 +1,4 @@
-#include "tests/win32/main_window_readout.h"
+#include "tests/support/win32/main_window_readout.h"
 
 #include <vector>
 

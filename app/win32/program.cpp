@@ -1,4 +1,4 @@
-#include "window/win32/program.h"
+#include "app/win32/program.h"
 
 #include <string>
 
@@ -6,7 +6,11 @@
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
-namespace kartini::window::win32 {
+namespace kartini::app {
+
+using window::WindowTitle;
+using window::win32::MainWindow;
+using window::win32::ToWide;
 
 namespace {
 
@@ -49,4 +53,4 @@ int RunProgram(HINSTANCE instance, int show_command) {
   return static_cast<int>(message.wParam);
 }
 
-}  // namespace kartini::window::win32
+}  // namespace kartini::app

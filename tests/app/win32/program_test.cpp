@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/win32/running_program.h"
 #include "tests/support/expected_results.h"
-#include "tests/win32/expected_layout.h"
-#include "tests/win32/main_window_readout.h"
-#include "tests/win32/message_loop.h"
-#include "tests/win32/running_program.h"
-#include "tests/win32/screen_reader_client.h"
-#include "tests/win32/user_input.h"
-#include "tests/win32/window_pixels.h"
+#include "tests/support/win32/expected_layout.h"
+#include "tests/support/win32/main_window_readout.h"
+#include "tests/support/win32/message_loop.h"
+#include "tests/support/win32/screen_reader_client.h"
+#include "tests/support/win32/user_input.h"
+#include "tests/support/win32/window_pixels.h"
 #include "window/result_announcement.h"
 #include "window/win32/com_apartment.h"
 #include "window/win32/wide_text.h"
@@ -177,6 +177,60 @@ TEST_F(ProgramTest, TheTextBoxRefusesTypingButCopiesItsWholeText) {
   EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
 }
 
+// The text box's selection: its first character and the one after its last.
+struct Selection {
+  DWORD start = 0;
+  DWORD end = 0;
+  bool Empty() const { return start == end; }
+  bool operator==(const Selection&) const = default;
+};
+
+Selection SelectionOf(HWND text_box) {
+  const auto both = static_cast<DWORD>(SendMessageW(text_box, EM_GETSEL, 0, 0));
+  return {LOWORD(both), HIWORD(both)};
+}
+
+std::string Describe(const Selection& selection) {
+  return "selected from " + std::to_string(selection.start) + " to " +
+         std::to_string(selection.end);
+}
+
+// Only Ctrl+A selects the whole text: the letter alone, or with Shift, types nothing in the locked
+// box and selects nothing either.
+TEST_F(ProgramTest, OnlyCtrlAndTheLetterASelectTheWholeText) {
+  HWND text_box = program.Control(kText1, 0);
+  Click(text_box);
+  ASSERT_TRUE(FocusMovesTo(text_box));
+  ASSERT_TRUE(SelectionOf(text_box).Empty()) << Describe(SelectionOf(text_box));
+  const Selection whole = {0, static_cast<DWORD>(SendMessageW(text_box, WM_GETTEXTLENGTH, 0, 0))};
+  ASSERT_FALSE(whole.Empty());
+  struct Case {
+    const char* what;
+    WORD modifier;  // 0 for none
+    bool selects_all;
+  };
+  // The keys that must not select come first: after Ctrl+A the whole text is selected.
+  constexpr Case kCases[] = {
+      {"A", 0, false}, {"Shift+A", VK_SHIFT, false}, {"Ctrl+A", VK_CONTROL, true}};
+  for (const Case& key : kCases) {
+    SCOPED_TRACE(key.what);
+    if (key.modifier == 0) {
+      PressKeys({'A'});
+    } else {
+      PressKeys({key.modifier, 'A'});
+    }
+    if (key.selects_all) {
+      EXPECT_TRUE(Eventually([&] { return SelectionOf(text_box) == whole; }))
+          << Describe(SelectionOf(text_box)) << " of " << whole.end;
+    } else {
+      // Nothing to wait for: the selection must stay empty for a while.
+      EXPECT_FALSE(Eventually([&] { return !SelectionOf(text_box).Empty(); }, 700))
+          << Describe(SelectionOf(text_box));
+    }
+    EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
+  }
+}
+
 TEST_F(ProgramTest, EscapeAndEnterLeaveTheWindowOpenAndChangeNothingInEveryControl) {
   Click(program.Control(kOption1, 15));  // Франсиско Гоя: the list has a selection to keep
   ASSERT_TRUE(ShowsText(kGoyaResult));
@@ -277,8 +331,8 @@ TEST_F(ProgramTest, AScreenReaderHearsTheNamesAndTheChosenPainterFromOutside) {
   EXPECT_EQ(AccessibleObject(program.Control(kOption1, 14)).Checked(), false);
 }
 
-// The alerts a screen reader hears from the program, through an out-of-process WinEvent hook, as
-// a screen reader on Windows listens.
+// The alerts a screen reader hears from the program, and the text box's changes of name,
+// through out-of-process WinEvent hooks, as a screen reader on Windows listens.
 struct Alert {
   std::string name;
   LONG role = 0;
@@ -289,43 +343,59 @@ class AlertListener {
  public:
   AlertListener(DWORD process, HWND text_box) : text_box_(text_box) {
     current_ = this;
-    hook_ = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, &Heard, process, 0,
-                            WINEVENT_OUTOFCONTEXT);
+    alert_hook_ = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, &Heard, process,
+                                  0, WINEVENT_OUTOFCONTEXT);
+    name_hook_ = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, &Heard,
+                                 process, 0, WINEVENT_OUTOFCONTEXT);
   }
   ~AlertListener() {
-    if (hook_ != nullptr) {
-      UnhookWinEvent(hook_);
+    for (HWINEVENTHOOK hook : {alert_hook_, name_hook_}) {
+      if (hook != nullptr) {
+        UnhookWinEvent(hook);
+      }
     }
     current_ = nullptr;
   }
   AlertListener(const AlertListener&) = delete;
   AlertListener& operator=(const AlertListener&) = delete;
 
-  bool Hooked() const { return hook_ != nullptr; }
+  bool Hooked() const { return alert_hook_ != nullptr && name_hook_ != nullptr; }
   // Out-of-process events come through this thread's message queue, which Eventually handles.
   bool HeardAlerts(std::size_t count, DWORD milliseconds = 5000) {
     return Eventually([&] { return alerts.size() >= count; }, milliseconds);
   }
+  bool HeardTextBoxNames(std::size_t count, DWORD milliseconds = 5000) {
+    return Eventually([&] { return text_box_names.size() >= count; }, milliseconds);
+  }
 
   std::vector<Alert> alerts;
+  // The text box's name as read at each of its name changes.
+  std::vector<std::string> text_box_names;
 
  private:
-  static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
-                             DWORD) {
+  static void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                             DWORD, DWORD) {
     if (current_ != nullptr) {
-      current_->Record(window, object, child);
+      current_->Record(event, window, object, child);
     }
   }
-  void Record(HWND window, LONG object_id, LONG child_id) {
+  void Record(DWORD event, HWND window, LONG object_id, LONG child_id) {
     const AccessibleObject object = AccessibleObject::FromEvent(window, object_id, child_id);
-    alerts.push_back({object.Name(), object.Role().value_or(0), TextOf(text_box_)});
+    if (event == EVENT_SYSTEM_ALERT) {
+      alerts.push_back({object.Name(), object.Role().value_or(0), TextOf(text_box_)});
+    } else if (window == text_box_ && object_id == OBJID_CLIENT && child_id == CHILDID_SELF) {
+      text_box_names.push_back(object.Name());
+    }
   }
 
   static inline AlertListener* current_ = nullptr;
-  HWINEVENTHOOK hook_ = nullptr;
+  HWINEVENTHOOK alert_hook_ = nullptr;
+  HWINEVENTHOOK name_hook_ = nullptr;
   HWND text_box_;
 };
 
+// The alert comes once for each new result; the text box, named for the assignment until then,
+// tells once, at the first choice, that its name is now "Резултат", and never again.
 TEST_F(ProgramTest, AScreenReaderIsAlertedOnceToEachNewResultWithItsSentence) {
   const window::win32::ComApartment com;
   ASSERT_TRUE(com.Initialised());
@@ -363,9 +433,13 @@ TEST_F(ProgramTest, AScreenReaderIsAlertedOnceToEachNewResultWithItsSentence) {
         EXPECT_TRUE(!step.by_list ||
                     Eventually([&] { return program.SelectedTitle() == step.position; }));
       }
-      // Time for a second alert that should not come.
+      if (&step == &steps[0]) {
+        EXPECT_TRUE(listener.HeardTextBoxNames(1)) << "the text box's new name was not told";
+      }
+      // Time for a second alert, or another name change, that should not come.
       EXPECT_FALSE(listener.HeardAlerts(expected + 1, 700));
       ASSERT_EQ(listener.alerts.size(), expected);
+      EXPECT_EQ(listener.text_box_names, std::vector<std::string>{"Резултат"});
       EXPECT_EQ(program.OutputText(), shown);
       if (step.result != nullptr) {
         const Alert& alert = listener.alerts.back();

@@ -10,17 +10,17 @@
 #include <string>
 #include <utility>
 
-#include "tests/win32/main_window_readout.h"
-#include "tests/win32/message_loop.h"
+#include "app/win32/program.h"
+#include "tests/support/win32/main_window_readout.h"
+#include "tests/support/win32/message_loop.h"
 #include "window/win32/control_ids.h"
-#include "window/win32/program.h"
 #include "window/window_layout.h"
 
 namespace kartini::testing {
 namespace {
 
+using app::RunProgram;
 using window::win32::kMainWindowClass;
-using window::win32::RunProgram;
 
 LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "tests/support/expected_results.h"
-#include "tests/win32/expected_layout.h"
-#include "tests/win32/gdi_handles.h"
-#include "tests/win32/window_pixels.h"
-#include "tests/win32/window_under_test.h"
+#include "tests/support/win32/expected_layout.h"
+#include "tests/support/win32/gdi_handles.h"
+#include "tests/support/win32/window_pixels.h"
+#include "tests/support/win32/window_under_test.h"
 #include "window/win32/control_ids.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
@@ -62,10 +62,19 @@ TEST_F(Win32MainWindowTest, TheClientAreaIs461By421At96DpiAndGrowsWithTheSystems
 
 // Centred in the work area where the window fits; where it does not (192 dpi on a 1366 x 768
 // screen, 144 dpi on 800 x 600: runs of their own set KARTINI_WINDOW_OVERFLOWS), its title bar
-// and left edge stay inside, so that it can still be moved.
+// and left edge stay inside, so that it can still be moved. A bare X server has no panels, and
+// its work area is the whole screen; a run of its own puts a panel along the bottom
+// (KARTINI_XVFB_PANEL, its height), which must move the window up by half of it.
 TEST_F(Win32MainWindowTest, OpensCentredInTheWorkAreaOrWithItsTitleBarInsideIt) {
   RECT work = {};
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  if (const char* panel = std::getenv("KARTINI_XVFB_PANEL")) {
+    const RECT screen_less_panel = {0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                    GetSystemMetrics(SM_CYSCREEN) - std::atoi(panel)};
+    ASSERT_TRUE(EqualRect(&work, &screen_less_panel))
+        << "the work area " << work.left << "," << work.top << " to " << work.right << ","
+        << work.bottom << " is not the screen less the panel";
+  }
   RECT frame = {};
   GetWindowRect(window.Handle(), &frame);
   const LONG width = frame.right - frame.left;

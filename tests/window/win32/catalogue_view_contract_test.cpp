@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "tests/support/main_window_promises.h"
-#include "tests/win32/message_loop.h"
-#include "tests/win32/window_pixels.h"
-#include "tests/win32/window_under_test.h"
+#include "tests/support/win32/message_loop.h"
+#include "tests/support/win32/window_pixels.h"
+#include "tests/support/win32/window_under_test.h"
 
 namespace kartini::testing {
 namespace {

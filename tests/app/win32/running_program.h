@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/win32/main_window_readout.h"
+#include "tests/support/win32/main_window_readout.h"
 #include "window/window_layout.h"
 
 namespace kartini::testing {

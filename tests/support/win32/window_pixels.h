@@ -40,7 +40,8 @@ class WindowPixels {
 // The rectangle of a child window in its parent's client coordinates.
 RECT PlaceInParent(HWND control);
 
-// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white), by the rule every
+// window keeps (window/contrast.h).
 double ContrastRatio(COLORREF a, COLORREF b);
 
 }  // namespace kartini::testing

@@ -1,4 +1,4 @@
-#include "tests/win32/screen_reader_client.h"
+#include "tests/support/win32/screen_reader_client.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "tests/win32/user_input.h"
+#include "tests/support/win32/user_input.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "tests/win32/window_under_test.h"
+#include "tests/support/win32/window_under_test.h"
 
-#include "tests/win32/message_loop.h"
+#include "tests/support/win32/message_loop.h"
 #include "window/win32/control_ids.h"
 
 namespace kartini::testing {

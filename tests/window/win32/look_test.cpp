@@ -13,12 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "tests/win32/gdi_handles.h"
-#include "tests/win32/main_window_readout.h"
-#include "tests/win32/message_loop.h"
-#include "tests/win32/user_input.h"
-#include "tests/win32/window_pixels.h"
-#include "tests/win32/window_under_test.h"
+#include "tests/support/win32/gdi_handles.h"
+#include "tests/support/win32/main_window_readout.h"
+#include "tests/support/win32/message_loop.h"
+#include "tests/support/win32/user_input.h"
+#include "tests/support/win32/window_pixels.h"
+#include "tests/support/win32/window_under_test.h"
+#include "window/contrast.h"
+#include "window/win32/colour_ref.h"
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
@@ -27,10 +29,7 @@ namespace {
 
 using window::ControlKind;
 using window::ControlName;
-
-COLORREF ToColorRef(window::Rgb colour) {
-  return RGB(colour.red, colour.green, colour.blue);
-}
+using window::win32::ToColorRef;
 
 const COLORREF kPainterColour = ToColorRef(window::kPainterColour);
 
@@ -106,17 +105,20 @@ void ExpectTheListToShowItsFocus(WindowUnderTest& shown) {
   const WindowPixels unfocused(shown.Handle());
 
   EXPECT_EQ(focused.At(background_point.x, background_point.y), highlight);
-  EXPECT_GE(StrongestContrast(focused, inside, highlight), 4.5) << "the focused title is faint";
-  EXPECT_GE(WeakestEdgeContrast(focused, row, highlight), 3.0)
+  EXPECT_GE(StrongestContrast(focused, inside, highlight), window::kTextContrast)
+      << "the focused title is faint";
+  EXPECT_GE(WeakestEdgeContrast(focused, row, highlight), window::kIndicatorContrast)
       << "the focus frame does not stand out from the highlight";
-  EXPECT_GE(WeakestEdgeContrast(focused, row, field), 3.0)
+  EXPECT_GE(WeakestEdgeContrast(focused, row, field), window::kIndicatorContrast)
       << "the focus frame does not stand out from the list";
 
   const COLORREF quiet = unfocused.At(background_point.x, background_point.y);
   EXPECT_NE(quiet, highlight) << "the same highlight without the focus";
   EXPECT_NE(quiet, field) << "no highlight without the focus";
-  EXPECT_GE(StrongestContrast(unfocused, inside, quiet), 4.5) << "the unfocused title is faint";
-  EXPECT_LT(WeakestEdgeContrast(unfocused, row, quiet), 3.0) << "a focus frame without the focus";
+  EXPECT_GE(StrongestContrast(unfocused, inside, quiet), window::kTextContrast)
+      << "the unfocused title is faint";
+  EXPECT_LT(WeakestEdgeContrast(unfocused, row, quiet), window::kIndicatorContrast)
+      << "a focus frame without the focus";
   if (::testing::Test::HasFailure()) {
     focused.Save("list-focused.ppm");
     unfocused.Save("list-unfocused.ppm");
@@ -403,7 +405,8 @@ TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheSc
       caption.right = caption.left + width / 3;
       caption.bottom = caption.top + (caption.bottom - caption.top) / 24;
     }
-    EXPECT_GE(StrongestContrast(pixels, caption, ToColorRef(*definition.background)), 4.5);
+    EXPECT_GE(StrongestContrast(pixels, caption, ToColorRef(*definition.background)),
+              window::kTextContrast);
   }
   // The list and the text box take the scheme's colours, text and background together.
   for (HWND field :
@@ -413,7 +416,7 @@ TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheSc
     InflateRect(&inside, -4, -4);
     inside.right -= GetSystemMetrics(SM_CXVSCROLL);
     EXPECT_EQ(pixels.At(inside.right - 1, inside.bottom - 1), RGB(0, 0, 0));
-    EXPECT_GE(StrongestContrast(pixels, inside, RGB(0, 0, 0)), 4.5);
+    EXPECT_GE(StrongestContrast(pixels, inside, RGB(0, 0, 0)), window::kTextContrast);
   }
 }
 
