@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/window/window_driver.h"
+#include "tests/window/qt/window_driver.h"
 #include "window/qt/application_setup.h"
 #include "window/qt/list_box.h"
 #include "window/qt/main_window.h"

@@ -3,7 +3,7 @@
 # hand-built window. Unlike the clock, the count does not move with the machine's load.
 #   startup_instructions.bash KARTINI HAND_BUILT_WINDOW
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/session.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/x11/session.bash"
 start_xvfb
 
 count() {

@@ -4,13 +4,13 @@
 # commands exactly as written there, answering yes to apt. The program must then be installed,
 # and start far enough to say that it has no display.
 #   in_debian_root.sh SOURCE_DIR [CACHE_DIR]
-# Needs root (see tests/package/debian_root.bash) and the Debian mirror. The first run downloads
+# Needs root (see tests/packaging/debian/debian_root.bash) and the Debian mirror. The first run downloads
 # the compiler and the toolkit and builds the program twice: minutes.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../package/debian_root.bash"
+source "$here/../packaging/debian/debian_root.bash"
 require_root "$@"
-source "$here/../x11/session.bash"
+source "$here/../support/x11/session.bash"
 source_dir=$(cd "$1" && pwd)
 
 open_debian_root "${2:-}"

@@ -19,7 +19,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.action_chains import ActionChains
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'e2e'))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'app', 'qt', 'e2e'))
 import catalogue  # noqa: E402,F401  (the program's tables, as its own tool prints them)
 
 CHROMIUM = '/usr/bin/chromium'
