@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-namespace kartini::app {
+namespace kartini::app::qt {
 
 namespace {
 
@@ -104,4 +104,4 @@ void PreferX11WhereOffered(int argc, char** argv) {
           Named("WAYLAND_DISPLAY") ? QByteArray("xcb;wayland") : QByteArray("xcb"));
 }
 
-}  // namespace kartini::app
+}  // namespace kartini::app::qt

@@ -4,7 +4,7 @@
 // one line, and exits with status 1.
 #pragma once
 
-namespace kartini::app {
+namespace kartini::app::qt {
 
 // What the messages about a display advise.
 inline constexpr const char* kDisplayAdvice =
@@ -20,4 +20,4 @@ bool DisplayNamed(int argc, char** argv);
 // (QT_QPA_PLATFORM, -platform), shows the window on the X server.
 void PreferX11WhereOffered(int argc, char** argv);
 
-}  // namespace kartini::app
+}  // namespace kartini::app::qt

@@ -9,15 +9,15 @@
 #include "window/qt/main_window.h"
 
 int main(int argc, char* argv[]) {
-  if (!kartini::app::DisplayNamed(argc, argv)) {
+  if (!kartini::app::qt::DisplayNamed(argc, argv)) {
     return 1;
   }
-  kartini::app::PreferX11WhereOffered(argc, argv);
-  kartini::app::ReportStartFailure();
+  kartini::app::qt::PreferX11WhereOffered(argc, argv);
+  kartini::app::qt::ReportStartFailure();
   kartini::window::qt::PrepareApplication();
 
   QApplication application(argc, argv);
-  if (!kartini::app::FontFound()) {
+  if (!kartini::app::qt::FontFound()) {
     return 1;
   }
   kartini::window::qt::MainWindow window;

@@ -18,7 +18,7 @@
 #include "app/qt/display.h"
 #include "window/window_layout.h"
 
-namespace kartini::app {
+namespace kartini::app::qt {
 
 namespace {
 
@@ -212,4 +212,4 @@ bool FontFound() {
   return false;
 }
 
-}  // namespace kartini::app
+}  // namespace kartini::app::qt

@@ -3,7 +3,7 @@
 // write of their own.
 #pragma once
 
-namespace kartini::app {
+namespace kartini::app::qt {
 
 // Turns the toolkit's fatal failure to start its platform plugin into one line that says what
 // failed (a display that cannot be opened or refused the connection, a plugin that is missing or
@@ -16,4 +16,4 @@ void ReportStartFailure();
 // Cyrillic letters with. Call it once the QApplication exists.
 bool FontFound();
 
-}  // namespace kartini::app
+}  // namespace kartini::app::qt

@@ -5,5 +5,5 @@
 #include "app/win32/program.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
-  return kartini::app::RunProgram(instance, show_command);
+  return kartini::app::win32::RunProgram(instance, show_command);
 }

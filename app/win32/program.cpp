@@ -6,7 +6,7 @@
 #include "window/win32/wide_text.h"
 #include "window/window_layout.h"
 
-namespace kartini::app {
+namespace kartini::app::win32 {
 
 using window::WindowTitle;
 using window::win32::MainWindow;
@@ -53,4 +53,4 @@ int RunProgram(HINSTANCE instance, int show_command) {
   return static_cast<int>(message.wParam);
 }
 
-}  // namespace kartini::app
+}  // namespace kartini::app::win32

@@ -4,10 +4,10 @@
 
 #include <windows.h>
 
-namespace kartini::app {
+namespace kartini::app::win32 {
 
 // The exit code: 0 once the window was closed; 1 when the window could not be created, which the
 // program says in a message box before it ends.
 int RunProgram(HINSTANCE instance, int show_command);
 
-}  // namespace kartini::app
+}  // namespace kartini::app::win32

@@ -19,7 +19,7 @@
 namespace kartini::testing {
 namespace {
 
-using app::RunProgram;
+using app::win32::RunProgram;
 using window::win32::kMainWindowClass;
 
 LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
