@@ -53,6 +53,15 @@ const ControlSpec* FindControl(ControlName name, int index) {
   return nullptr;
 }
 
+const ControlSpec* FindControlWithId(int id) {
+  for (const ControlSpec& control : kControls) {
+    if (ControlId(control) == id) {
+      return &control;
+    }
+  }
+  return nullptr;
+}
+
 PixelRect RectInWindow(const ControlSpec& control, double dots_per_inch) {
   PixelRect rect = ToPixels(control.rect, dots_per_inch);
   if (control.parent) {

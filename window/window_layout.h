@@ -190,6 +190,39 @@ std::string Quotation();
 // The control of that name and index; nullptr when the table has none.
 const ControlSpec* FindControl(ControlName name, int index);
 
+// Every control's one id, the same in every window and its tests: its array's hundred plus its
+// index (Label1 from 100, Frame1 200, Option1 from 300, List1 from 400, Text1 from 500). Win32
+// gives it to the control as its dialog control id, clear of IDOK and IDCANCEL, which the dialog
+// manager sends for Enter and Escape; the page to the control's element as data-control.
+constexpr int ControlId(ControlName name, int index) {
+  using enum ControlName;
+  int base = 0;
+  switch (name) {
+    case kLabel1:
+      base = 100;
+      break;
+    case kFrame1:
+      base = 200;
+      break;
+    case kOption1:
+      base = 300;
+      break;
+    case kList1:
+      base = 400;
+      break;
+    case kText1:
+      base = 500;
+      break;
+  }
+  return base + index;
+}
+constexpr int ControlId(const ControlSpec& control) {
+  return ControlId(control.name, control.index);
+}
+
+// The control with that id; nullptr when the table has none.
+const ControlSpec* FindControlWithId(int id);
+
 // The control a label names, from the table's column; nullptr when it names none.
 const ControlSpec* NamedBy(const ControlSpec& label);
 // The label that names the control; nullptr when none does.

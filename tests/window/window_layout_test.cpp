@@ -3,6 +3,7 @@
 // holds.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,21 @@ TEST(WindowLayout, EveryControlStandsWhereItsRoundedEdgesFall) {
               testing::kExpectedClientSize[column].height)
         << dots_per_inch << " dpi";
   }
+}
+
+// Each control has one id, found again from it; the ids Win32 programs and tests name controls by.
+TEST(WindowLayout, EveryControlHasItsOwnIdFoundAgainByIt) {
+  std::set<int> seen;
+  for (const ControlSpec& control : kControls) {
+    EXPECT_TRUE(seen.insert(ControlId(control)).second) << Named(control) << " shares its id";
+    EXPECT_EQ(FindControlWithId(ControlId(control)), &control) << Named(control);
+  }
+  EXPECT_EQ(ControlId(*FindControl(ControlName::kLabel1, 1)), 101);
+  EXPECT_EQ(ControlId(*FindControl(ControlName::kFrame1, 0)), 200);
+  EXPECT_EQ(ControlId(*FindControl(ControlName::kOption1, 15)), 315);
+  EXPECT_EQ(ControlId(*FindControl(ControlName::kList1, 1)), 401);
+  EXPECT_EQ(ControlId(*FindControl(ControlName::kText1, 0)), 500);
+  EXPECT_EQ(FindControlWithId(1), nullptr);  // IDOK, which no control takes
 }
 
 TEST(WindowLayout, OnlyTheTwoListsHoldItems) {

@@ -144,7 +144,7 @@ WebWindow::WebWindow(val host) : id_(NextWindowId()), document_(val::global("doc
     document_.set("title", WindowTitle());
   }
 
-  // Each control's element carries its row in the window table.
+  // Each control's element carries the control's id; the window keeps it at the control's row.
   root_ = host["firstElementChild"];
   controls_.resize(kControls.size(), val::undefined());
   const val elements = root_.call<val>("querySelectorAll", std::string("[data-control]"));
@@ -152,9 +152,8 @@ WebWindow::WebWindow(val host) : id_(NextWindowId()), document_(val::global("doc
   for (int at = 0; at < count; ++at) {
     const val element = elements[at];
     // Read as a number: the page converts it, with no text copied across.
-    const int row = element["dataset"]["control"].as<int>();
-    if (row >= 0 && static_cast<std::size_t>(row) < controls_.size()) {
-      controls_[static_cast<std::size_t>(row)] = element;
+    if (const ControlSpec* control = FindControlWithId(element["dataset"]["control"].as<int>())) {
+      controls_[static_cast<std::size_t>(control - kControls.data())] = element;
     }
   }
   frame_ = Control(ControlName::kFrame1, 0);

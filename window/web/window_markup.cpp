@@ -77,7 +77,7 @@ class Writer {
   }
 
  private:
-  std::string ControlId(std::string_view name) const {
+  std::string ElementId(std::string_view name) const {
     return "kartini-" + std::to_string(id_) + "-" + std::string(name);
   }
 
@@ -101,7 +101,7 @@ class Writer {
       std::string text = Row(definition) + " class=\"kartini-" + std::string(control_class) +
                          "\" style=\"" + style + "\"";
       if (const std::string_view name = AccessibleName(definition); !name.empty()) {
-        text += " id=\"" + Escaped(ControlId(name)) + "\"";
+        text += " id=\"" + Escaped(ElementId(name)) + "\"";
       }
       return text + (definition.visible ? "" : " hidden");
     };
@@ -111,7 +111,7 @@ class Writer {
         // The window's caption is its heading; a label that names a control is that control's own.
         if (const ControlSpec* named = NamedBy(definition)) {
           markup += "<label" + attributes(name) + " for=\"" +
-                    Escaped(ControlId(AccessibleName(*named))) + "\">" +
+                    Escaped(ElementId(AccessibleName(*named))) + "\">" +
                     Escaped(definition.caption) + "</label>";
         } else {
           markup += "<h1" + attributes(name) + ">" + Escaped(definition.caption) + "</h1>";
@@ -171,10 +171,9 @@ class Writer {
                "</span></label>";
   }
 
-  // The element of a control: marked with its row in the window table, by which the program finds
-  // it.
+  // The element of a control: marked with the control's id, by which the program finds it.
   static std::string Row(const ControlSpec& definition) {
-    return " data-control=\"" + std::to_string(&definition - kControls.data()) + "\"";
+    return " data-control=\"" + std::to_string(ControlId(definition)) + "\"";
   }
 
   int id_;

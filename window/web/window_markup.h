@@ -8,7 +8,7 @@
 namespace kartini::window::web {
 
 // The window's element, class "kartini-window", with every control in it; each control's element
-// carries its row in the window table (kControls) as data-control. `id` tells this window's element
+// carries the control's id (ControlId) as data-control. `id` tells this window's element
 // ids and radio group apart from any other window's on the page.
 std::string WriteWindowMarkup(int id);
 

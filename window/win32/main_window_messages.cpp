@@ -114,7 +114,7 @@ LRESULT MainWindow::OnControlColour(UINT message, WPARAM wparam, LPARAM lparam) 
   const auto control = reinterpret_cast<HWND>(lparam);
   // The platform's own answer first: it sets the standard text colour.
   const LRESULT standard = DefWindowProcW(window_, message, wparam, lparam);
-  const ControlSpec* definition = DefinitionWithId(GetDlgCtrlID(control));
+  const ControlSpec* definition = FindControlWithId(GetDlgCtrlID(control));
   if (definition == nullptr) {
     return standard;
   }

@@ -103,13 +103,4 @@ void CreateTableControls(HWND window, HINSTANCE instance, HFONT font, int dots_p
   }
 }
 
-const ControlSpec* DefinitionWithId(int id) {
-  for (const ControlSpec& definition : kControls) {
-    if (ControlId(definition.name, definition.index) == id) {
-      return &definition;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace kartini::window::win32

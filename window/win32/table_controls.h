@@ -13,7 +13,4 @@ namespace kartini::window::win32 {
 // readers.
 void CreateTableControls(HWND window, HINSTANCE instance, HFONT font, int dots_per_inch);
 
-// The table's row for a control id; nullptr for none.
-const ControlSpec* DefinitionWithId(int id);
-
 }  // namespace kartini::window::win32

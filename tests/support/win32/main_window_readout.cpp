@@ -9,7 +9,7 @@
 namespace kartini::testing {
 
 HWND ControlOf(HWND main_window, window::ControlName name, int index) {
-  return GetDlgItem(main_window, window::win32::ControlId(name, index));
+  return GetDlgItem(main_window, window::ControlId(name, index));
 }
 
 std::string TextOf(HWND control) {

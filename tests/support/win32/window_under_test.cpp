@@ -25,7 +25,7 @@ void WindowUnderTest::UserClicksTitle(int position) {
   HWND list = Control(window::ControlName::kList1, 0);
   SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(position), 0);
   SendMessageW(Handle(), WM_COMMAND,
-               MAKEWPARAM(window::win32::ControlId(window::ControlName::kList1, 0), LBN_SELCHANGE),
+               MAKEWPARAM(window::ControlId(window::ControlName::kList1, 0), LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list));
 }
 

@@ -21,10 +21,10 @@ namespace kartini::testing {
 namespace {
 
 using enum window::ControlName;
+using window::ControlId;
 using window::ControlKind;
 using window::ControlSpec;
 using window::kControls;
-using window::win32::ControlId;
 using window::win32::ToUtf8;
 
 // The dpi this run is meant to see: the tests run once at the usual 96, and once more with the
