@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,9 +68,11 @@ TEST_F(ProgramTest, OpensCentredAtItsFixedSizeWithTheCloseBoxOnly) {
   RECT client = {};
   GetClientRect(window, &client);
   // This run's screen is at the usual 96 dpi.
-  ASSERT_EQ(ScreenDotsPerInch(), kExpectedClientSizes[0].dots_per_inch);
-  EXPECT_EQ(client.right, kExpectedClientSizes[0].width);
-  EXPECT_EQ(client.bottom, kExpectedClientSizes[0].height);
+  ASSERT_EQ(ScreenDotsPerInch(), 96);
+  const std::optional<std::size_t> column = TabledColumn(96);
+  ASSERT_TRUE(column);
+  EXPECT_EQ(client.right, kExpectedClientSize[*column].width);
+  EXPECT_EQ(client.bottom, kExpectedClientSize[*column].height);
 
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU) << "no close box";

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "tests/support/expected_results.h"
@@ -48,16 +50,12 @@ class Win32MainWindowTest : public ::testing::Test {
 TEST_F(Win32MainWindowTest, TheClientAreaIs461By421At96DpiAndGrowsWithTheSystemsDpi) {
   const int dots_per_inch = ScreenDotsPerInch();
   ASSERT_EQ(dots_per_inch, ExpectedDotsPerInch()) << "the system's dpi was not set";
+  const std::optional<std::size_t> column = TabledColumn(dots_per_inch);
+  ASSERT_TRUE(column) << "no size known for " << dots_per_inch << " dpi";
   RECT client = {};
   GetClientRect(window.Handle(), &client);
-  for (const ExpectedClientSize& size : kExpectedClientSizes) {
-    if (size.dots_per_inch == dots_per_inch) {
-      EXPECT_EQ(client.right, size.width);
-      EXPECT_EQ(client.bottom, size.height);
-      return;
-    }
-  }
-  FAIL() << "no size known for " << dots_per_inch << " dpi";
+  EXPECT_EQ(client.right, kExpectedClientSize[*column].width);
+  EXPECT_EQ(client.bottom, kExpectedClientSize[*column].height);
 }
 
 // Centred in the work area where the window fits; where it does not (192 dpi on a 1366 x 768
@@ -102,14 +100,14 @@ TEST_F(Win32MainWindowTest, OpensCentredInTheWorkAreaOrWithItsTitleBarInsideIt) 
 TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) {
   const int dots_per_inch = ScreenDotsPerInch();
   ASSERT_TRUE(dots_per_inch == 96 || dots_per_inch == 144) << dots_per_inch << " dpi";
-  ASSERT_EQ(kExpectedPlaces.size(), kControls.size()) << "a control without its expected place";
-  for (const ExpectedPlace& expected : kExpectedPlaces) {
+  const std::optional<std::size_t> column = TabledColumn(dots_per_inch);
+  ASSERT_TRUE(column) << "no rectangles written for " << dots_per_inch << " dpi";
+  ASSERT_EQ(kExpectedRectangles.size(), kControls.size()) << "a control without its rectangle";
+  for (const ExpectedRectangles& expected : kExpectedRectangles) {
     SCOPED_TRACE(::testing::Message() << "control id " << ControlId(expected.name, expected.index));
     HWND control = Control(expected.name, expected.index);
     ASSERT_NE(control, nullptr);
-    const RECT rect = PlaceInParent(control);
-    EXPECT_EQ((Place{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
-              dots_per_inch == 96 ? expected.at_96_dpi : expected.at_144_dpi);
+    EXPECT_EQ(PlaceOf(PlaceInParent(control)), expected.at[*column]);
   }
   for (const ControlSpec& definition : kControls) {
     SCOPED_TRACE(ControlId(definition.name, definition.index));
