@@ -178,13 +178,11 @@ TEST_F(Win32MainWindowTest, EveryControlWritesInTimesNewRoman12PointCyrillic) {
 }
 
 // The catalogue's titles, numbers and captions, and the text box's round trip, are the shared
-// suite's; here the start, which no other window test sees.
-TEST_F(Win32MainWindowTest, StartsWithTheAssignmentTheHiddenQuotationAndNothingChosen) {
+// suite's, and the start the user sees is the shared case start_state's (window_cases_test.cpp);
+// here what the hidden controls hold from the start.
+TEST_F(Win32MainWindowTest, StartsWithEveryTitleSortedAwayAndTheHiddenQuotation) {
   EXPECT_EQ(SendMessageW(Control(kList1, 1), LB_GETCOUNT, 0, 0), 70);
-  EXPECT_EQ(window.OutputText(), window::AssignmentStatement());
   EXPECT_EQ(TextOf(Control(kText1, 1)), window::Quotation());
-  EXPECT_EQ(window.SelectedPosition(), -1);
-  EXPECT_EQ(ChosenPainter(), kNoPainter);
 }
 
 TEST_F(Win32MainWindowTest, TheTextBoxIsReadOnly) {
@@ -225,19 +223,14 @@ TEST_F(Win32MainWindowTest, AUserChangeOfTheListChoosesThePainterAndKeepsTheTitl
   EXPECT_EQ(window.OutputText(), "marker\r\n");
 }
 
-TEST_F(Win32MainWindowTest, TabStopsAreTheTextBoxThePainterGroupAndTheList) {
+// The Tab order, and the group entered at a painter the user chose, are the shared cases
+// tab_order and tab_returns_to_the_chosen_painter (window_cases_test.cpp); here a painter the
+// program chose.
+TEST_F(Win32MainWindowTest, TabEntersThePainterGroupAtAPainterTheProgramChose) {
   HWND dialog = window.Handle();
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 0));
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kOption1, 0), FALSE), Control(kList1, 0));
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), FALSE), Control(kText1, 0));
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), TRUE), Control(kList1, 0));
-
-  // Once a painter is chosen, Tab enters the group at the chosen button.
-  under_test.UserClicksPainter(7);
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 7));
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), TRUE), Control(kOption1, 7));
   window.ChoosePainter(12);
   EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 12));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), TRUE), Control(kOption1, 12));
 }
 
 TEST_F(Win32MainWindowTest, ArrowKeysWalkAllSixteenPainterButtonsInOrder) {
