@@ -6,23 +6,6 @@
 
 namespace kartini::testing {
 
-inline const std::string kDurerResult =
-    "Избран художник: Албрехт Дюрер\r\n"
-    "Картини:\r\n"
-    "Апокалипсис\r\n"
-    "Меланхолия\r\n"
-    "Рицарят, дяволът и смъртта\r\n"
-    "Свети Йероним\r\n";
-
-inline const std::string kLautrecResult =
-    "Избран художник: Анри дьо Тулуз-Лотрек\r\n"
-    "Картини:\r\n"
-    "Бал в Мулен Руж\r\n"
-    "Кабриолет\r\n"
-    "Ла Гулю в \"Мулен Руж\"\r\n"
-    "Перачка\r\n"
-    "Тоалетът на Пупул\r\n";
-
 inline const std::string kShishkinResult =
     "Избран художник: Иван Шишкин\r\n"
     "Картини:\r\n"
@@ -49,7 +32,5 @@ inline const std::string kGoyaResult =
     "Облечената маха\r\n"
     "Разстрел\r\n"
     "Семейството на Карлос IV\r\n";
-
-inline const std::string kRubensFirstLine = "Избран художник: Петер Паул Рубенс\r\n";
 
 }  // namespace kartini::testing

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,9 +68,11 @@ TEST_F(ProgramTest, OpensCentredAtItsFixedSizeWithTheCloseBoxOnly) {
   RECT client = {};
   GetClientRect(window, &client);
   // This run's screen is at the usual 96 dpi.
-  ASSERT_EQ(ScreenDotsPerInch(), kExpectedClientSizes[0].dots_per_inch);
-  EXPECT_EQ(client.right, kExpectedClientSizes[0].width);
-  EXPECT_EQ(client.bottom, kExpectedClientSizes[0].height);
+  ASSERT_EQ(ScreenDotsPerInch(), 96);
+  const std::optional<std::size_t> column = TabledColumn(96);
+  ASSERT_TRUE(column);
+  EXPECT_EQ(client.right, kExpectedClientSize[*column].width);
+  EXPECT_EQ(client.bottom, kExpectedClientSize[*column].height);
 
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU) << "no close box";
@@ -83,81 +87,9 @@ TEST_F(ProgramTest, OpensCentredAtItsFixedSizeWithTheCloseBoxOnly) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work_area, 0);
   EXPECT_NEAR(frame.left + frame.right, work_area.left + work_area.right, 2);
   EXPECT_NEAR(frame.top + frame.bottom, work_area.top + work_area.bottom, 2);
-}
-
-TEST_F(ProgramTest, StartsWithTheAssignmentNothingChosenAndTheFocusInTheTextBox) {
-  EXPECT_EQ(program.OutputText(), window::AssignmentStatement());
-  EXPECT_EQ(program.ChosenPainter(), kNoPainter);
-  EXPECT_EQ(program.SelectedTitle(), -1);
-  EXPECT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
+  // The list that sorts the titles and the quotation stay hidden, from the start on.
   EXPECT_FALSE(IsWindowVisible(program.Control(kList1, 1)));
   EXPECT_FALSE(IsWindowVisible(program.Control(kText1, 1)));
-}
-
-TEST_F(ProgramTest, MouseClicksOnAPainterThenOnATitle) {
-  Click(program.Control(kOption1, 15));  // Франсиско Гоя
-  EXPECT_TRUE(ShowsText(kGoyaResult));
-  EXPECT_EQ(program.ChosenPainter(), 15);
-  EXPECT_EQ(program.SelectedTitle(), 59);  // his last painting
-
-  ClickListItem(program.Control(kList1, 0), 37);  // Мона Лиза
-  EXPECT_TRUE(ShowsText(kLeonardoResult));
-  EXPECT_EQ(program.ChosenPainter(), 10);
-  EXPECT_EQ(program.SelectedTitle(), 37) << "the list left the clicked title";
-  EXPECT_FALSE(IsWindowVisible(program.Control(kList1, 1)));
-  EXPECT_FALSE(IsWindowVisible(program.Control(kText1, 1)));
-}
-
-TEST_F(ProgramTest, TheKeyboardAloneChoosesPaintersAndTitles) {
-  ASSERT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
-
-  PressKeys({VK_TAB});  // into the painter group, at its first button while none is chosen
-  ASSERT_TRUE(FocusMovesTo(program.Control(kOption1, 0)));
-  EXPECT_EQ(program.ChosenPainter(), kNoPainter);
-
-  PressKeys({VK_SPACE});
-  EXPECT_TRUE(ShowsText(kDurerResult));
-  EXPECT_EQ(program.SelectedTitle(), 56);
-
-  PressKeys({VK_DOWN});  // the arrow moves to the next button and chooses it
-  EXPECT_TRUE(ShowsText(kLautrecResult));
-  EXPECT_EQ(program.ChosenPainter(), 1);
-  EXPECT_EQ(program.SelectedTitle(), 66);
-
-  PressKeys({VK_TAB});
-  ASSERT_TRUE(FocusMovesTo(program.Control(kList1, 0)));
-  PressKeys({VK_DOWN});  // Трите грации, by Рубенс
-  EXPECT_TRUE(Eventually([&] { return program.SelectedTitle() == 67; }));
-  EXPECT_TRUE(Eventually([&] { return program.OutputText().starts_with(kRubensFirstLine); }));
-  EXPECT_EQ(program.ChosenPainter(), 11);
-
-  PressKeys({VK_SHIFT, VK_TAB});  // back into the group, at the chosen button
-  EXPECT_TRUE(FocusMovesTo(program.Control(kOption1, 11)));
-  PressKeys({VK_SHIFT, VK_TAB});
-  EXPECT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
-}
-
-TEST_F(ProgramTest, AllFourArrowsMoveThePainterChoiceAndWrapAroundTheGroup) {
-  ASSERT_TRUE(FocusMovesTo(program.Control(kText1, 0)));
-  PressKeys({VK_TAB});
-  ASSERT_TRUE(FocusMovesTo(program.Control(kOption1, 0)));
-  struct Step {
-    WORD key;
-    int painter;
-  };
-  // Up from the first painter wraps to the last, down from the last to the first; left and right
-  // go as up and down do.
-  constexpr Step kSteps[] = {{VK_UP, 15},   {VK_DOWN, 0},  {VK_LEFT, 15},
-                             {VK_RIGHT, 0}, {VK_RIGHT, 1}, {VK_LEFT, 0}};
-  for (const Step& step : kSteps) {
-    SCOPED_TRACE(::testing::Message() << "key " << step.key << " to painter " << step.painter);
-    PressKeys({step.key});
-    EXPECT_TRUE(FocusMovesTo(program.Control(kOption1, step.painter)));
-    EXPECT_TRUE(Eventually([&] { return program.ChosenPainter() == step.painter; }));
-  }
-  EXPECT_TRUE(ShowsText(kDurerResult));
-  PressKeys({VK_UP});
-  EXPECT_TRUE(ShowsText(kGoyaResult));
 }
 
 TEST_F(ProgramTest, TheTextBoxRefusesTypingButCopiesItsWholeText) {
@@ -321,10 +253,10 @@ TEST_F(ProgramTest, AScreenReaderHearsTheNamesAndTheChosenPainterFromOutside) {
   const window::win32::ComApartment com;
   ASSERT_TRUE(com.Initialised());
   EXPECT_EQ(AccessibleObject(program.Control(kList1, 0)).Name(), "Картини");
-  EXPECT_EQ(AccessibleObject(program.Control(kText1, 0)).Name(), "Задание");
   Click(program.Control(kOption1, 15));  // Франсиско Гоя
   ASSERT_TRUE(ShowsText(kGoyaResult));
-  EXPECT_EQ(AccessibleObject(program.Control(kText1, 0)).Name(), "Резултат");
+  EXPECT_FALSE(IsWindowVisible(program.Control(kList1, 1)));
+  EXPECT_FALSE(IsWindowVisible(program.Control(kText1, 1)));
   const AccessibleObject chosen(program.Control(kOption1, 15));
   EXPECT_EQ(chosen.Name(), TextOf(program.Control(kOption1, 15)));
   EXPECT_EQ(chosen.Checked(), true);

@@ -63,7 +63,11 @@ RunningProgram::~RunningProgram() {
   if (IsWindow(window_)) {
     PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
-  if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) {
+  // The window leaves the screen at once; Wine then takes a further two seconds or so to end the
+  // process, which the next test need not wait for: nothing of this one is left to meet its
+  // input. Whether the program then ends, and how, is ClosingTheWindowEndsTheProgram's to see.
+  const bool closed = Eventually([this] { return !IsWindowVisible(window_); }, 10000);
+  if (!closed) {
     TerminateProcess(process_.hProcess, 1);
   }
   CloseHandle(process_.hThread);

@@ -15,7 +15,7 @@ class RunningProgram {
  public:
   // Starts the program that KARTINI_PROGRAM names and waits for its window.
   RunningProgram();
-  // Closes the window as its close box does, and waits for the program to end.
+  // Closes the window as its close box does, and waits for the window to leave the screen.
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;

@@ -37,4 +37,18 @@ int SelectedTitleOf(HWND main_window) {
   return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
+std::string ListItemTextOf(HWND list, int position) {
+  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(position), 0);
+  if (length == LB_ERR) {
+    return {};
+  }
+  std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(position),
+                                      reinterpret_cast<LPARAM>(text.data()));
+  if (copied == LB_ERR) {
+    return {};
+  }
+  return window::win32::ToUtf8(std::wstring_view(text.data(), static_cast<std::size_t>(copied)));
+}
+
 }  // namespace kartini::testing

@@ -18,5 +18,7 @@ std::string TextOf(HWND control);
 int ChosenPainterOf(HWND main_window);
 // The position of the title selected in the painting list; -1 when none is.
 int SelectedTitleOf(HWND main_window);
+// The text of a list box's item, asked for with LB_GETTEXT.
+std::string ListItemTextOf(HWND list, int position);
 
 }  // namespace kartini::testing

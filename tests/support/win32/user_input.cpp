@@ -61,7 +61,7 @@ POINT ListItemCentre(HWND list, int position) {
   return centre;
 }
 
-void ClickListItem(HWND list, int position, MouseButton button) {
+void ScrollIntoView(HWND list, int position) {
   const auto item_height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
   RECT client = {};
   GetClientRect(list, &client);
@@ -70,10 +70,18 @@ void ClickListItem(HWND list, int position, MouseButton button) {
   if (position < top || position >= top + visible_items) {
     SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(position), 0);
   }
+}
+
+void ClickListItem(HWND list, int position, MouseButton button) {
+  ScrollIntoView(list, position);
   ClickAt(ListItemCentre(list, position), button);
 }
 
 void PressKeys(std::initializer_list<WORD> keys) {
+  PressKeys(std::span<const WORD>(keys.begin(), keys.size()));
+}
+
+void PressKeys(std::span<const WORD> keys) {
   std::vector<INPUT> inputs;
   for (WORD key : keys) {
     inputs.push_back(KeyInput(key, 0));

@@ -17,12 +17,15 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "tests/support/control_rectangles.h"
 #include "tests/support/expected_results.h"
 #include "tests/window/qt/window_driver.h"
 #include "window/qt/list_box.h"
@@ -52,6 +55,29 @@ constexpr int kPainters = static_cast<int>(catalogue::kPainterCount);
 
 const QString kGoyaShown = AsShown(kartini::testing::kGoyaResult);
 const QString kLeonardoShown = AsShown(kartini::testing::kLeonardoResult);
+
+// The one table of control rectangles (tests/support/control_rectangles.json) gives each control's
+// place in the client area; a painter button's geometry is within the frame, its place there less
+// the frame's. The two hidden controls are the table's only invisible ones.
+std::size_t ColumnAt96DotsPerInch() {
+  const auto* found = std::find(kartini::testing::kTabledDotsPerInch.begin(),
+                                kartini::testing::kTabledDotsPerInch.end(), 96);
+  return static_cast<std::size_t>(found - kartini::testing::kTabledDotsPerInch.begin());
+}
+
+PixelRect TabledAt96(ControlName name, int index) {
+  for (const kartini::testing::ExpectedRectangles& row : kartini::testing::kExpectedRectangles) {
+    if (row.name == name && row.index == index) {
+      return row.at[ColumnAt96DotsPerInch()];
+    }
+  }
+  ADD_FAILURE() << "no rectangle written for " << NameOf(name) << "(" << index << ")";
+  return {};
+}
+
+QRect AsQRect(const PixelRect& rect) {
+  return {rect.left, rect.top, rect.width, rect.height};
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -101,9 +127,12 @@ TEST_F(MainWindowTest, OpensWithTheAssignmentStatementAndNothingChosen) {
 TEST_F(MainWindowTest, TitleBarAndFixedSize) {
   EXPECT_EQ(window->windowTitle(),
             QString::fromUtf8("www.example.org Изобразително изкуство - картини"));
-  EXPECT_EQ(window->size(), QSize(461, 421));
-  EXPECT_EQ(window->minimumSize(), QSize(461, 421));
-  EXPECT_EQ(window->maximumSize(), QSize(461, 421));
+  const kartini::testing::ClientSize client =
+      kartini::testing::kExpectedClientSize[ColumnAt96DotsPerInch()];
+  const QSize size(client.width, client.height);
+  EXPECT_EQ(window->size(), size);
+  EXPECT_EQ(window->minimumSize(), size);
+  EXPECT_EQ(window->maximumSize(), size);
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -118,55 +147,31 @@ TEST_F(MainWindowTest, OpensInTheCentreOfTheScreen) {
   EXPECT_EQ(window->geometry().center(), screen.center());
 }
 
-struct PlacedControl {
-  ControlName name;
-  int index;
-  QRect pixels;   // within its parent, at 96 dots per inch
-  bool in_frame;  // its parent is Frame1, not the window
-  bool visible;
-};
-
-// The window as the class drew it on paper, in pixels (the twips of the window table divided by
-// 15), one row for each of its controls.
-const std::vector<PlacedControl> kPlacedControls = {
-    {ControlName::kLabel1, 0, {8, 0, 425, 25}, false, true},
-    {ControlName::kFrame1, 0, {8, 24, 209, 289}, false, true},
-    {ControlName::kOption1, 0, {8, 24, 193, 19}, true, true},
-    {ControlName::kOption1, 1, {8, 40, 193, 19}, true, true},
-    {ControlName::kOption1, 2, {8, 56, 193, 19}, true, true},
-    {ControlName::kOption1, 3, {8, 72, 193, 19}, true, true},
-    {ControlName::kOption1, 4, {8, 88, 193, 19}, true, true},
-    {ControlName::kOption1, 5, {8, 104, 193, 19}, true, true},
-    {ControlName::kOption1, 6, {8, 120, 193, 19}, true, true},
-    {ControlName::kOption1, 7, {8, 136, 193, 19}, true, true},
-    {ControlName::kOption1, 8, {8, 152, 193, 19}, true, true},
-    {ControlName::kOption1, 9, {8, 168, 193, 19}, true, true},
-    {ControlName::kOption1, 10, {8, 184, 193, 19}, true, true},
-    {ControlName::kOption1, 11, {8, 200, 193, 19}, true, true},
-    {ControlName::kOption1, 12, {8, 216, 193, 19}, true, true},
-    {ControlName::kOption1, 13, {8, 232, 193, 19}, true, true},
-    {ControlName::kOption1, 14, {8, 248, 193, 19}, true, true},
-    {ControlName::kOption1, 15, {8, 264, 193, 19}, true, true},
-    {ControlName::kLabel1, 1, {224, 40, 225, 25}, false, true},
-    {ControlName::kList1, 0, {224, 64, 225, 232}, false, true},
-    {ControlName::kList1, 1, {192, 264, 33, 61}, false, false},
-    {ControlName::kText1, 0, {8, 320, 449, 97}, false, true},
-    {ControlName::kText1, 1, {40, 344, 449, 121}, false, false},
-};
-
 // Every control of the window, as realised: parent, rectangle and visibility.
 TEST_F(MainWindowTest, EveryControlSitsAtItsPixelRectangle) {
-  ASSERT_EQ(kPlacedControls.size(), kControls.size()) << "a control of the window is left out";
-  for (const PlacedControl& placed : kPlacedControls) {
+  ASSERT_LT(ColumnAt96DotsPerInch(), kartini::testing::kTabledDotsPerInch.size());
+  ASSERT_EQ(kartini::testing::kExpectedRectangles.size(), kControls.size())
+      << "a control of the window is left out";
+  const PixelRect frame = TabledAt96(ControlName::kFrame1, 0);
+  for (const kartini::testing::ExpectedRectangles& placed : kartini::testing::kExpectedRectangles) {
     const std::string what =
         std::string(NameOf(placed.name)) + "(" + std::to_string(placed.index) + ")";
+    const bool in_frame = placed.name == ControlName::kOption1;
+    const bool visible =
+        !((placed.name == ControlName::kList1 || placed.name == ControlName::kText1) &&
+          placed.index == 1);
+    PixelRect pixels = placed.at[ColumnAt96DotsPerInch()];
+    if (in_frame) {
+      pixels.left -= frame.left;
+      pixels.top -= frame.top;
+    }
     QWidget* control = window->Control(placed.name, placed.index);
     ASSERT_NE(control, nullptr) << what;
-    EXPECT_EQ(control->geometry(), placed.pixels) << what;
+    EXPECT_EQ(control->geometry(), AsQRect(pixels)) << what;
     EXPECT_EQ(control->parentWidget(),
-              placed.in_frame ? static_cast<QWidget*>(window->Frame1()) : window.get())
+              in_frame ? static_cast<QWidget*>(window->Frame1()) : window.get())
         << what;
-    EXPECT_EQ(control->isVisible(), placed.visible) << what;
+    EXPECT_EQ(control->isVisible(), visible) << what;
   }
 }
 

@@ -4,12 +4,14 @@
 // they already overlap at 96 dots per inch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <ostream>
 #include <set>
 #include <utility>
 
+#include "tests/support/control_rectangles.h"
 #include "tests/window/scale/window_geometry.h"
 #include "window/window_layout.h"
 
@@ -94,10 +96,24 @@ TEST_P(WindowAtDensity, ControlsInsideTheClientAreaStayInside) {
   }
 }
 
-// 100 %, 125 %, 150 % and 200 %, the scales desktops offer.
+// A scale's client size as the one table of control rectangles
+// (tests/support/control_rectangles.json) writes it.
+Density Tabled(int dots_per_inch) {
+  const auto& dots = kartini::testing::kTabledDotsPerInch;
+  const auto column =
+      static_cast<std::size_t>(std::find(dots.begin(), dots.end(), dots_per_inch) - dots.begin());
+  if (column == dots.size()) {
+    return {static_cast<double>(dots_per_inch), 0, 0};  // no size: the client area's test fails
+  }
+  return {static_cast<double>(dots_per_inch), kartini::testing::kExpectedClientSize[column].width,
+          kartini::testing::kExpectedClientSize[column].height};
+}
+
+// 100 %, 125 %, 150 % and 200 %, the scales desktops offer; the table writes down the first and
+// the third. (At 100 and 110 dpi, which it writes too, like controls differ by a pixel.)
 INSTANTIATE_TEST_SUITE_P(DesktopScales, WindowAtDensity,
-                         ::testing::Values(Density{96, 461, 421}, Density{120, 576, 526},
-                                           Density{144, 692, 632}, Density{192, 922, 842}));
+                         ::testing::Values(Tabled(96), Density{120, 576, 526}, Tabled(144),
+                                           Density{192, 922, 842}));
 
 TEST(WindowAtDoubleDensity, EveryControlIsExactlyTwiceAsLarge) {
   for (const ControlSpec& control : kControls) {

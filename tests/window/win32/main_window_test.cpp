@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "tests/support/expected_results.h"
@@ -48,16 +50,12 @@ class Win32MainWindowTest : public ::testing::Test {
 TEST_F(Win32MainWindowTest, TheClientAreaIs461By421At96DpiAndGrowsWithTheSystemsDpi) {
   const int dots_per_inch = ScreenDotsPerInch();
   ASSERT_EQ(dots_per_inch, ExpectedDotsPerInch()) << "the system's dpi was not set";
+  const std::optional<std::size_t> column = TabledColumn(dots_per_inch);
+  ASSERT_TRUE(column) << "no size known for " << dots_per_inch << " dpi";
   RECT client = {};
   GetClientRect(window.Handle(), &client);
-  for (const ExpectedClientSize& size : kExpectedClientSizes) {
-    if (size.dots_per_inch == dots_per_inch) {
-      EXPECT_EQ(client.right, size.width);
-      EXPECT_EQ(client.bottom, size.height);
-      return;
-    }
-  }
-  FAIL() << "no size known for " << dots_per_inch << " dpi";
+  EXPECT_EQ(client.right, kExpectedClientSize[*column].width);
+  EXPECT_EQ(client.bottom, kExpectedClientSize[*column].height);
 }
 
 // Centred in the work area where the window fits; where it does not (192 dpi on a 1366 x 768
@@ -102,14 +100,14 @@ TEST_F(Win32MainWindowTest, OpensCentredInTheWorkAreaOrWithItsTitleBarInsideIt) 
 TEST_F(Win32MainWindowTest, EveryControlStandsWhereTheTableSaysAtTheScreensDpi) {
   const int dots_per_inch = ScreenDotsPerInch();
   ASSERT_TRUE(dots_per_inch == 96 || dots_per_inch == 144) << dots_per_inch << " dpi";
-  ASSERT_EQ(kExpectedPlaces.size(), kControls.size()) << "a control without its expected place";
-  for (const ExpectedPlace& expected : kExpectedPlaces) {
+  const std::optional<std::size_t> column = TabledColumn(dots_per_inch);
+  ASSERT_TRUE(column) << "no rectangles written for " << dots_per_inch << " dpi";
+  ASSERT_EQ(kExpectedRectangles.size(), kControls.size()) << "a control without its rectangle";
+  for (const ExpectedRectangles& expected : kExpectedRectangles) {
     SCOPED_TRACE(::testing::Message() << "control id " << ControlId(expected.name, expected.index));
     HWND control = Control(expected.name, expected.index);
     ASSERT_NE(control, nullptr);
-    const RECT rect = PlaceInParent(control);
-    EXPECT_EQ((Place{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}),
-              dots_per_inch == 96 ? expected.at_96_dpi : expected.at_144_dpi);
+    EXPECT_EQ(PlaceOf(PlaceInParent(control)), expected.at[*column]);
   }
   for (const ControlSpec& definition : kControls) {
     SCOPED_TRACE(ControlId(definition.name, definition.index));
@@ -180,13 +178,11 @@ TEST_F(Win32MainWindowTest, EveryControlWritesInTimesNewRoman12PointCyrillic) {
 }
 
 // The catalogue's titles, numbers and captions, and the text box's round trip, are the shared
-// suite's; here the start, which no other window test sees.
-TEST_F(Win32MainWindowTest, StartsWithTheAssignmentTheHiddenQuotationAndNothingChosen) {
+// suite's, and the start the user sees is the shared case start_state's (window_cases_test.cpp);
+// here what the hidden controls hold from the start.
+TEST_F(Win32MainWindowTest, StartsWithEveryTitleSortedAwayAndTheHiddenQuotation) {
   EXPECT_EQ(SendMessageW(Control(kList1, 1), LB_GETCOUNT, 0, 0), 70);
-  EXPECT_EQ(window.OutputText(), window::AssignmentStatement());
   EXPECT_EQ(TextOf(Control(kText1, 1)), window::Quotation());
-  EXPECT_EQ(window.SelectedPosition(), -1);
-  EXPECT_EQ(ChosenPainter(), kNoPainter);
 }
 
 TEST_F(Win32MainWindowTest, TheTextBoxIsReadOnly) {
@@ -227,19 +223,14 @@ TEST_F(Win32MainWindowTest, AUserChangeOfTheListChoosesThePainterAndKeepsTheTitl
   EXPECT_EQ(window.OutputText(), "marker\r\n");
 }
 
-TEST_F(Win32MainWindowTest, TabStopsAreTheTextBoxThePainterGroupAndTheList) {
+// The Tab order, and the group entered at a painter the user chose, are the shared cases
+// tab_order and tab_returns_to_the_chosen_painter (window_cases_test.cpp); here a painter the
+// program chose.
+TEST_F(Win32MainWindowTest, TabEntersThePainterGroupAtAPainterTheProgramChose) {
   HWND dialog = window.Handle();
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 0));
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kOption1, 0), FALSE), Control(kList1, 0));
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), FALSE), Control(kText1, 0));
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), TRUE), Control(kList1, 0));
-
-  // Once a painter is chosen, Tab enters the group at the chosen button.
-  under_test.UserClicksPainter(7);
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 7));
-  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), TRUE), Control(kOption1, 7));
   window.ChoosePainter(12);
   EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kText1, 0), FALSE), Control(kOption1, 12));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, Control(kList1, 0), TRUE), Control(kOption1, 12));
 }
 
 TEST_F(Win32MainWindowTest, ArrowKeysWalkAllSixteenPainterButtonsInOrder) {
