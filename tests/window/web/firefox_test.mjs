@@ -1,6 +1,7 @@
 // The page in Firefox ESR (Gecko), headless, driven through WebDriver BiDi by puppeteer-core with
-// real clicks and keys: every case of the table every window runs (tests/support/window_cases.json),
-// each on a newly loaded page, and the page opened as a file and from a local web server.
+// real clicks and keys: every case of the table every window runs
+// (tests/support/window_cases.json), each on a newly loaded page, and the page opened as a file
+// and from a local web server.
 //   node firefox_test.mjs SITE_FOLDER WINDOW_CASES_MODULE PAGE_DIFFERENCES AXE_SCRIPT
 import assert from 'node:assert/strict';
 import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
