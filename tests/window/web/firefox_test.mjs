@@ -89,21 +89,18 @@ async function boxName(page) {
   return 'none of ' + BOX_NAMES.join(', ');
 }
 
-// A real left click in the middle of the element as it is shown.
-async function clickAtMiddle(page, element) {
-  const { x, y } = await element.evaluate((e) => {
-    const r = e.getBoundingClientRect();
+// A real left click in the middle of a painter's button (the box with its mark and caption,
+// where a user clicks) or of a title in the list, once it is scrolled into view as a user would.
+async function clickAtMiddle(page, what, place) {
+  const { x, y } = await page.evaluate((kind, at) => {
+    const element = kind === 'painter' ? document.querySelectorAll('.kartini-option')[at]
+      : document.querySelector('select:not([hidden])').options[at];
+    element.scrollIntoView({ block: 'nearest' });
+    const r = element.getBoundingClientRect();
     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-  });
+  }, what, place);
   await page.mouse.click(x, y);
 }
-
-const painterButton = async (page, painter) => (await page.$$('.kartini-option'))[painter];
-const titleInList = (page, position) => page.evaluateHandle((at) => {
-  const option = document.querySelector('select:not([hidden])').options[at];
-  option.scrollIntoView({ block: 'nearest' });
-  return option;
-}, position);
 
 // xdotool's key names, as the table writes them, for puppeteer.
 const KEYS = { Tab: 'Tab', space: ' ', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft',
@@ -122,13 +119,15 @@ const pageWindow = (page) => ({
       for (const modifier of parts.reverse()) await page.keyboard.up(MODIFIERS[modifier]);
     }
   },
-  clickPainter: async (painter) => clickAtMiddle(page, await painterButton(page, painter)),
-  clickTitle: async (title) => clickAtMiddle(page, await titleInList(page, TITLES.indexOf(title))),
+  clickPainter: (painter) => clickAtMiddle(page, 'painter', painter),
+  clickTitle: (title) => clickAtMiddle(page, 'title', TITLES.indexOf(title)),
   // The box's name, slow to find, only where the step checks it.
   state: async (expect = { box_name: undefined }) => ({ ...(await pageState(page)),
     ...('box_name' in expect ? { box_name: await boxName(page) } : {}) }),
 });
 
+// The page in a tab of its own: a tab that a case has left with the keyboard in the browser's own
+// controls (Tab from the list) gives the next page's keys to them.
 async function openPage(address) {
   const page = await browser.newPage();
   await page.goto(address);
@@ -160,7 +159,7 @@ async function check(address) {
   assert.deepEqual(violations, []);
 
   for (let painter = 0; painter < 16; ++painter) {
-    await clickAtMiddle(page, await painterButton(page, painter));
+    await clickAtMiddle(page, 'painter', painter);
     const now = await pageState(page);
     assert.deepEqual(linesOf(now.text), resultLines(painter), `painter ${painter}`);
     assert.equal(now.selected, lastTitle(painter), `painter ${painter}`);
