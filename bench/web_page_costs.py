@@ -20,6 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'window', 'web'))
 import browsers  # noqa: E402
+from browsers import window_cases  # noqa: E402  (the painters and titles, written by hand)
 
 # Put into every page before its own scripts: the moment the page marks itself ready, which it does
 # once its listeners are attached; the observer is told as soon as the script that did it returns.
@@ -50,10 +51,10 @@ CLICKS = '''
     const radios = [...document.querySelectorAll('input[type=radio]')];
     const list = document.querySelector('select:not([hidden])');
     const text = document.querySelector('textarea:not([hidden])');
-    const rounds = arguments[0];
-    const painter = () => radios[this.i % 2 === 0 ? 15 : 10].click();
+    const [rounds, painters, titles] = arguments;
+    const painter = () => radios[painters[this.i % 2]].click();
     const title = () => {
-      list.selectedIndex = this.i % 2 === 0 ? 37 : 59;
+      list.selectedIndex = titles[this.i % 2];
       list.dispatchEvent(new Event('change', {bubbles: true}));
     };
     const results = [];
@@ -131,10 +132,16 @@ def main():
 
         browsers.open_page(driver, f'file://{site}/index.html')
         rounds = 2000
+        # Each round ends on the second of each pair: Леонардо да Винчи's, then Франсиско Гоя's.
+        painters = [window_cases.PAINTERS.index(name)
+                    for name in ('Франсиско Гоя', 'Леонардо да Винчи')]
+        titles = [window_cases.TITLES.index(title)
+                  for title in ('Мона Лиза', 'Семейството на Карлос IV')]
         (painter, painter_laid_out, first,
-         title, title_laid_out, second) = driver.execute_script(CLICKS, rounds)
-        assert first.endswith('Леонардо да Винчи') and second.endswith('Франсиско Гоя'), \
-            (first, second)
+         title, title_laid_out, second) = driver.execute_script(CLICKS, rounds, painters, titles)
+        last_painter = window_cases.PAINTINGS[titles[1]][1]
+        assert (first, second) == (window_cases.result_lines(painters[1])[0],
+                                   window_cases.result_lines(last_painter)[0]), (first, second)
         print(f'click to text written, mean of {rounds}: painter {painter * 1000:.0f} us, '
               f'title {title * 1000:.0f} us  (goal: under 1 ms)')
         print(f'click to text laid out: painter {painter_laid_out * 1000:.0f} us, '

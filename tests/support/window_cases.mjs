@@ -50,13 +50,15 @@ export function mismatches(expect, state) {
 }
 
 // Runs a case against a newly opened window: `window` has async press(keys), clickPainter(number),
-// clickTitle(title) and state(); `settle(expect, read)` may wait until the state meets the step.
+// clickTitle(title) and state(expect), which is given the step's expectations and may leave out
+// what they do not check (a field slow to read); `settle(expect, read)` may wait until the state
+// meets the step.
 export async function run(testCase, window, settle = async (expect, read) => read()) {
   for (const [at, step] of testCase.steps.entries()) {
     if (step.keys) await window.press(step.keys);
     if (step.click?.painter !== undefined) await window.clickPainter(step.click.painter);
     if (step.click?.title !== undefined) await window.clickTitle(step.click.title);
-    const state = await settle(step.expect, () => window.state());
+    const state = await settle(step.expect, () => window.state(step.expect));
     const differences = mismatches(step.expect, state);
     if (differences.length > 0) {
       const what = JSON.stringify(step.keys ?? step.click ?? 'at the start');

@@ -2,11 +2,14 @@
 headless Chromium through chromedriver, WebKitGTK's MiniBrowser through WebKitWebDriver on a
 private Xvfb, and a local web server for the pages that must come over HTTP. Each is stopped when
 its `with` block ends, whatever happens in it. And what the Python tests of the page share: the
-program's tables, the texts the page shows, the page's state as a user sees it, and the
-accessibility audit, and the contrast between two of the page's colours."""
+page's state as a user sees it, real keys and clicks, the page as the table of cases every window
+runs (tests/support/window_cases.json) drives a window, the accessibility audit, and the contrast
+between two of the page's colours. The texts the tests expect come from that table, written by
+hand, never from the program."""
 
 import contextlib
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -18,9 +21,12 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'app', 'qt', 'e2e'))
-import catalogue  # noqa: E402,F401  (the program's tables, as its own tool prints them)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+import window_cases  # noqa: E402  (the cases every window runs, and the texts they expect)
 
 CHROMIUM = '/usr/bin/chromium'
 CHROMEDRIVER = '/usr/bin/chromedriver'
@@ -150,29 +156,151 @@ def open_page(driver, address):
 TITLE = 'www.example.org Изобразително изкуство - картини'
 
 
-def result_text(painter):
-    """What the text box shows: a textarea gives its lines back with LF alone."""
-    return ''.join(line + '\n' for line in catalogue.result_lines(painter))
+def last_title(painter):
+    """The painter's last title in the list, which a choice of the painter selects."""
+    return [title for title, number in window_cases.PAINTINGS if number == painter][-1]
 
 
-# The text box's text, the selected title, the chosen painter (-1 for none) and the control with
-# the keyboard focus, as the page shows them.
+def painter_of(title):
+    return dict(window_cases.PAINTINGS)[title]
+
+
+# What the page shows, as the table of cases names it: the control with the keyboard focus by its
+# name in the window table ("Text1(0)", "Option1(k)", "List1(0)"; its tag for anything else), the
+# chosen painter (its button's place in the group, or null), the selected title (or null) and the
+# text box's text.
 STATE = '''
-    const focused = document.activeElement;
-    return [document.querySelector('textarea:not([hidden])').value,
-            document.querySelector('select:not([hidden])').selectedIndex,
-            [...document.querySelectorAll('input[type=radio]')].findIndex((b) => b.checked),
-            focused.type === 'radio' ? 'Option1(' + focused.value + ')' : focused.tagName]'''
+    const named = (element) => {
+      if (element && element.type === 'radio') {
+        return 'Option1(' + [...document.querySelectorAll('input[type=radio]')].indexOf(element) +
+               ')';
+      }
+      const kind = element && [...element.classList].find((name) => name.startsWith('kartini-'));
+      return kind ? kind.slice('kartini-'.length) + '(' +
+                    [...document.getElementsByClassName(kind)].indexOf(element) + ')'
+                  : element && element.tagName;
+    };
+    const list = document.querySelector('select:not([hidden])');
+    const chosen = [...document.querySelectorAll('input[type=radio]')].findIndex((b) => b.checked);
+    return {focus: named(document.activeElement), chosen: chosen < 0 ? null : chosen,
+            selected: list.selectedIndex < 0 ? null : list.options[list.selectedIndex].text,
+            text: document.querySelector('textarea:not([hidden])').value};'''
 
 
 def page_state(driver):
-    """The page's [text, selected title, chosen painter, focused control]."""
+    """The page's state as window_cases.mismatches() takes it, less the text box's name."""
     return driver.execute_script(STATE)
 
 
+# xdotool's key names, as the table of cases writes them, for WebDriver.
+KEYS = {'Tab': Keys.TAB, 'space': Keys.SPACE, 'Up': Keys.ARROW_UP, 'Down': Keys.ARROW_DOWN,
+        'Left': Keys.ARROW_LEFT, 'Right': Keys.ARROW_RIGHT, 'Home': Keys.HOME, 'End': Keys.END}
+MODIFIERS = {'shift': Keys.SHIFT, 'ctrl': Keys.CONTROL, 'alt': Keys.ALT}
+
+
 def press(driver, *keys):
-    """Presses the keys, one after another, as a user does."""
-    ActionChains(driver).send_keys(*keys).perform()
+    """Presses the keys, one after another, as a user does: WebDriver's own keys or text."""
+    ActionChains(driver, duration=0).send_keys(*keys).perform()
+
+
+def press_named(driver, names):
+    """Presses keys by xdotool's names ("Tab", "shift+Tab", "space", "Up"), one after another,
+    each modifier held down around its key."""
+    chain = ActionChains(driver, duration=0)
+    for name in names:
+        *modifiers, key = name.split('+')
+        for modifier in modifiers:
+            chain.key_down(MODIFIERS[modifier])
+        chain.send_keys(KEYS[key])
+        for modifier in reversed(modifiers):
+            chain.key_up(MODIFIERS[modifier])
+    chain.perform()
+
+
+# The painter's button (the box with its mark and caption, where a user clicks) and a title in
+# the list, by their places.
+PAINTER_BUTTON = 'document.querySelectorAll(".kartini-option")[arguments[0]]'
+TITLE_IN_LIST = 'document.querySelector("select:not([hidden])").options[arguments[0]]'
+
+
+def click_at_middle(driver, element, place):
+    """A real left click, pointer down and up, in the middle of the element (a script's
+    expression of `place`), once it is scrolled into view as a user would scroll it."""
+    left, top, width, height = driver.execute_script(
+        f'const e = {element}; e.scrollIntoView({{block: "nearest"}});'
+        'const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]', place)
+    actions = ActionBuilder(driver, duration=0)
+    actions.pointer_action.move_to_location(int(left + width / 2), int(top + height / 2)).click()
+    actions.perform()
+
+
+def chromium_box_name(driver):
+    """The text box's name in Chromium's accessibility tree, as a screen reader is given it."""
+    root = driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']['nodeId']
+    node = driver.execute_cdp_cmd('DOM.querySelector', {
+        'nodeId': root, 'selector': 'textarea:not([hidden])'})['nodeId']
+    tree = driver.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                  {'nodeId': node, 'fetchRelatives': False})
+    return tree['nodes'][0].get('name', {}).get('value')
+
+
+def webdriver_box_name(driver):
+    """The text box's name as the browser computes it for assistive technology (WebDriver's
+    computed label)."""
+    return driver.find_element(By.CSS_SELECTOR, 'textarea:not([hidden])').accessible_name
+
+
+class PageWindow:
+    """The page as window_cases.run() drives a window: real keys and clicks through WebDriver's
+    actions, and what the page shows read back, the text box's name by `box_name(driver)`."""
+
+    def __init__(self, driver, box_name):
+        self.driver, self.box_name = driver, box_name
+
+    def press(self, keys):
+        press_named(self.driver, keys)
+
+    def click_painter(self, painter):
+        click_at_middle(self.driver, PAINTER_BUTTON, painter)
+
+    def click_title(self, title):
+        click_at_middle(self.driver, TITLE_IN_LIST, window_cases.TITLES.index(title))
+
+    def state(self, expect=None):
+        """What the page shows; the box's name, slow to read, only if `expect` checks it."""
+        state = page_state(self.driver)
+        if expect is None or 'box_name' in expect:
+            state['box_name'] = self.box_name(self.driver)
+        return state
+
+
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'page_differences.json'),
+          encoding='utf-8') as _file:
+    DIFFERENCES = json.load(_file)['unchecked']
+
+
+def as_the_page_runs_it(case, browser):
+    """The case as the page runs it in the browser ('chromium', 'webkit'): without the fields that
+    page_differences.json leaves unchecked there, each for a reason it gives."""
+    unchecked = {(item['step'], item['field']) for item in DIFFERENCES
+                 if item['case'] == case['name'] and browser in item['browsers']}
+    return dict(case, steps=[
+        dict(step, expect={key: value for key, value in step['expect'].items()
+                           if (at, key) not in unchecked})
+        for at, step in enumerate(case['steps'], start=1)])
+
+
+def run_case(case, window, browser):
+    """Runs a case of the table against a newly opened page in the browser, each step waiting
+    until the page shows what the step expects, or CASE_PATIENCE runs out."""
+    settle = window_cases.settle_within(CASE_PATIENCE)
+    window_cases.run(as_the_page_runs_it(case, browser), window,
+                     lambda expect, _: settle(expect, lambda: window.state(expect)))
+
+
+# How long a step of a case may take to show: less than PATIENCE, as a failing case waits it out
+# at its first wrong step.
+CASE_PATIENCE = 10
 
 
 def audit(driver, axe_script):

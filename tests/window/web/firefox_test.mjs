@@ -1,26 +1,36 @@
-// The page in Firefox ESR (Gecko), headless, driven through WebDriver BiDi by puppeteer-core: real
-// clicks and keys, opened as a file and from a local web server.
-//   node firefox_test.mjs SITE_FOLDER CATALOGUE_HEADER AXE_SCRIPT
+// The page in Firefox ESR (Gecko), headless, driven through WebDriver BiDi by puppeteer-core with
+// real clicks and keys: every case of the table every window runs
+// (tests/support/window_cases.json), each on a newly loaded page, and the page opened as a file
+// and from a local web server.
+//   node firefox_test.mjs SITE_FOLDER WINDOW_CASES_MODULE PAGE_DIFFERENCES AXE_SCRIPT
 import assert from 'node:assert/strict';
 import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const [site, fixedTexts, axeScript] = process.argv.slice(2);
+const [site, windowCasesModule, differencesFile, axeScript] = process.argv.slice(2);
 
-// The program's tables, as the program's own tool printed them, and the text each painter's
-// choice shows.
-const tables = JSON.parse(readFileSync(fixedTexts, 'utf8'));
-const painters = tables.painters;
-const paintings = tables.paintings.map(({ title, painter }) => [title, painter]);
-assert.equal(painters.length, 16);
-assert.equal(paintings.length, 70);
-const resultText = (painter) => ['Избран художник: ' + painters[painter], 'Картини:',
-  ...paintings.filter(([, number]) => number === painter).map(([title]) => title)]
-  .map((line) => line + '\n').join('');
-const lastPainting = (painter) => paintings.map(([, n]) => n).lastIndexOf(painter);
+// The cases, and the texts they expect, written by hand (this script runs from the build's
+// folder, beside the npm packages, so the reader is named on the command line).
+const cases = await import(pathToFileURL(windowCasesModule));
+const { PAINTINGS, TITLES, CASES, linesOf, resultLines } = cases;
+const lastTitle = (painter) => PAINTINGS.filter(([, number]) => number === painter).at(-1)[0];
+const PATIENCE = 10000; // how long a step may take to show, in milliseconds
+
+// The case as the page runs it in Firefox: without the fields page_differences.json (beside this
+// script in the source tree) leaves unchecked here, each for a reason it gives.
+const differences = JSON.parse(readFileSync(differencesFile, 'utf8')).unchecked;
+function asThePageRunsIt(testCase) {
+  const unchecked = new Set(differences
+    .filter((item) => item.case === testCase.name && item.browsers.includes('firefox'))
+    .map((item) => `${item.step} ${item.field}`));
+  return { ...testCase, steps: testCase.steps.map((step, at) => ({ ...step,
+    expect: Object.fromEntries(Object.entries(step.expect)
+      .filter(([field]) => !unchecked.has(`${at + 1} ${field}`))) })) };
+}
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
   '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
@@ -43,24 +53,104 @@ const browser = await puppeteer.launch({
   extraPrefsFirefox: { 'intl.accept_languages': 'bg' },
 });
 
-const state = (page) => page.evaluate(() => ({
-  text: document.querySelector('textarea:not([hidden])').value,
-  selected: document.querySelector('select:not([hidden])').selectedIndex,
-  chosen: [...document.querySelectorAll('input[type=radio]')].findIndex((b) => b.checked),
-  focused: document.activeElement.type === 'radio' ? 'Option1(' + document.activeElement.value + ')'
-    : document.activeElement.tagName,
-}));
+// What the page shows, as the table of cases names it: the focused control by its name in the
+// window table ("Text1(0)", "Option1(k)", "List1(0)"; its tag for anything else), the chosen
+// painter, the selected title and the text box's text.
+const pageState = (page) => page.evaluate(() => {
+  const named = (element) => {
+    if (element && element.type === 'radio') {
+      return `Option1(${[...document.querySelectorAll('input[type=radio]')].indexOf(element)})`;
+    }
+    const kind = element && [...element.classList].find((name) => name.startsWith('kartini-'));
+    return kind ? `${kind.slice('kartini-'.length)}(${
+      [...document.getElementsByClassName(kind)].indexOf(element)})` : element && element.tagName;
+  };
+  const list = document.querySelector('select:not([hidden])');
+  const chosen = [...document.querySelectorAll('input[type=radio]')].findIndex((b) => b.checked);
+  return {
+    focus: named(document.activeElement),
+    chosen: chosen < 0 ? null : chosen,
+    selected: list.selectedIndex < 0 ? null : list.options[list.selectedIndex].text,
+    text: document.querySelector('textarea:not([hidden])').value,
+  };
+});
 
-async function check(address) {
+// The text box's name as Gecko's accessibility engine computes it for screen readers. WebDriver
+// BiDi gives no name to read, only a search of the accessibility tree by role and name: the box
+// is looked for under each name the table gives it, and the one it is found under is its name.
+const BOX_NAMES = [...new Set(CASES.flatMap((c) => c.steps.map((s) => s.expect.box_name))
+  .filter((name) => name !== undefined))];
+async function boxName(page) {
+  for (const name of BOX_NAMES) {
+    const found = await page.mainFrame().browsingContext.locateNodes(
+      { type: 'accessibility', value: { role: 'textbox', name } });
+    if (found.length > 0) return name;
+  }
+  return 'none of ' + BOX_NAMES.join(', ');
+}
+
+// A real left click in the middle of a painter's button (the box with its mark and caption,
+// where a user clicks) or of a title in the list, once it is scrolled into view as a user would.
+async function clickAtMiddle(page, what, place) {
+  const { x, y } = await page.evaluate((kind, at) => {
+    const element = kind === 'painter' ? document.querySelectorAll('.kartini-option')[at]
+      : document.querySelector('select:not([hidden])').options[at];
+    element.scrollIntoView({ block: 'nearest' });
+    const r = element.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  }, what, place);
+  await page.mouse.click(x, y);
+}
+
+// xdotool's key names, as the table writes them, for puppeteer.
+const KEYS = { Tab: 'Tab', space: ' ', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft',
+  Right: 'ArrowRight', Home: 'Home', End: 'End' };
+const MODIFIERS = { shift: 'Shift', ctrl: 'Control', alt: 'Alt' };
+
+// The page as cases.run() drives a window.
+const pageWindow = (page) => ({
+  async press(names) {
+    for (const name of names) {
+      const parts = name.split('+');
+      const key = KEYS[parts.pop()];
+      assert.ok(key, `no key for ${name}`);
+      for (const modifier of parts) await page.keyboard.down(MODIFIERS[modifier]);
+      await page.keyboard.press(key);
+      for (const modifier of parts.reverse()) await page.keyboard.up(MODIFIERS[modifier]);
+    }
+  },
+  clickPainter: (painter) => clickAtMiddle(page, 'painter', painter),
+  clickTitle: (title) => clickAtMiddle(page, 'title', TITLES.indexOf(title)),
+  // The box's name, slow to find, only where the step checks it.
+  state: async (expect = { box_name: undefined }) => ({ ...(await pageState(page)),
+    ...('box_name' in expect ? { box_name: await boxName(page) } : {}) }),
+});
+
+// The page in a tab of its own: a tab that a case has left with the keyboard in the browser's own
+// controls (Tab from the list) gives the next page's keys to them.
+async function openPage(address) {
   const page = await browser.newPage();
   await page.goto(address);
   await page.waitForFunction(() => document.documentElement.dataset.kartini === 'ready');
   // The page gives the text box the focus (autofocus) when it renders.
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+  return page;
+}
+
+async function runCase(testCase) {
+  const page = await openPage(`file://${site}/index.html`);
+  try {
+    await cases.run(asThePageRunsIt(testCase), pageWindow(page), cases.settleWithin(PATIENCE));
+  } finally {
+    await page.close();
+  }
+}
+
+// What the window shows at the start, the keys in the group and the list, and the clicks on three
+// painters and three titles are the table's; here the page's title, the audit and every painter.
+async function check(address) {
+  const page = await openPage(address);
   assert.equal(await page.title(), 'www.example.org Изобразително изкуство - картини');
-  const start = await state(page);
-  assert.ok(start.text.startsWith('Да се реализира проект'));
-  assert.deepEqual([start.selected, start.chosen, start.focused], [-1, -1, 'TEXTAREA']);
 
   // The accessibility audit, as Gecko lays the page out and names its controls.
   await page.addScriptTag({ content: readFileSync(axeScript, 'utf8') });
@@ -68,46 +158,36 @@ async function check(address) {
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
   assert.deepEqual(violations, []);
 
-  const boxes = await page.$$('.kartini-option');
   for (let painter = 0; painter < 16; ++painter) {
-    await boxes[painter].click();
-    const now = await state(page);
-    assert.equal(now.text, resultText(painter), `painter ${painter}`);
-    assert.equal(now.selected, lastPainting(painter), `painter ${painter}`);
+    await clickAtMiddle(page, 'painter', painter);
+    const now = await pageState(page);
+    assert.deepEqual(linesOf(now.text), resultLines(painter), `painter ${painter}`);
+    assert.equal(now.selected, lastTitle(painter), `painter ${painter}`);
     assert.equal(now.chosen, painter);
   }
-
-  // Keyboard: into the list, down one title; back into the group, round from the last painter.
-  await page.keyboard.press('Tab');
-  assert.equal((await state(page)).focused, 'SELECT');
-  await page.keyboard.press('Home');
-  let now = await state(page);
-  assert.deepEqual([now.selected, now.chosen, now.text], [0, paintings[0][1], resultText(paintings[0][1])]);
-  await page.keyboard.press('ArrowDown');
-  now = await state(page);
-  assert.deepEqual([now.selected, now.text], [1, resultText(paintings[1][1])]);
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
-  assert.equal((await state(page)).focused, `Option1(${paintings[1][1]})`);
-  await page.keyboard.press('ArrowDown');  // from Франсиско Гоя, the last, round to the first
-  now = await state(page);
-  assert.deepEqual([now.chosen, now.text, now.selected], [0, resultText(0), lastPainting(0)]);
   await page.close();
 }
 
-let failed = false;
+const checks = [
+  ...CASES.map((testCase) => [`case ${testCase.name}`, () => runCase(testCase)]),
+  ['opened as a file', () => check(`file://${site}/index.html`)],
+  ['from a web server', () => check(`http://127.0.0.1:${server.address().port}/index.html`)],
+];
+let failed = 0;
 try {
-  await check(`file://${site}/index.html`);
-  console.log('ok: opened as a file');
-  await check(`http://127.0.0.1:${server.address().port}/index.html`);
-  console.log('ok: from a web server');
-} catch (error) {
-  console.error(error);
-  failed = true;
+  for (const [name, body] of checks) {
+    try {
+      await body();
+      console.log(`ok: ${name}`);
+    } catch (error) {
+      console.error(`FAILED: ${name}:`, error);
+      ++failed;
+    }
+  }
 } finally {
   await browser.close();
   server.close();
   rmSync(profile, { recursive: true, force: true });
 }
-process.exit(failed ? 1 : 0);
+console.log(`${checks.length - failed} of ${checks.length} passed`);
+process.exit(failed > 0 ? 1 : 0);

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The web edition's page in headless Chromium, as its users meet it: real mouse clicks and key
-presses, the accessibility tree the browser gives screen readers, an accessibility audit in both
-colour schemes, the window's rectangles and colours, narrow and zoomed screens, and the site
-served over HTTP and then offline.
+presses, every case of the table every window runs (tests/support/window_cases.json), the
+accessibility tree the browser gives screen readers, an accessibility audit in both colour schemes,
+the window's rectangles and colours, narrow and zoomed screens, and the site served over HTTP and
+then offline. What the tests expect comes from the tables in tests/support, written by hand.
     page_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
 
 import hashlib
+import json
 import os
 import re
 import sys
@@ -17,20 +19,22 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browsers
-from browsers import TITLE, catalogue, result_text
+from browsers import TITLE, last_title, painter_of, window_cases
+from window_cases import PAINTERS, TITLES, lines_of, result_lines
 
 SITE = None
 AXE_SCRIPT = None
 
-# The window table in CSS pixels (twips / 15), each rectangle in the window's own box.
-RECTANGLES = {
-    'h1': (8, 0, 425, 25),
-    'fieldset': (8, 24, 209, 289),
-    'label.kartini-Label1': (224, 40, 225, 25),
-    'select:not([hidden])': (224, 64, 225, 232),
-    'textarea:not([hidden])': (8, 320, 449, 97),
-}
-OPTION_RECTANGLE = (16, 48, 193, 19)  # button 0; each next one 16 pixels lower
+# Where every control stands in the window, written down by hand; the page's CSS pixels are the
+# pixels at 96 dpi.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support',
+                       'control_rectangles.json'), encoding='utf-8') as _file:
+    _RECTANGLES = json.load(_file)
+_AT_96_DPI = _RECTANGLES['dots_per_inch'].index(96)
+WINDOW_SIZE = _RECTANGLES['client_size'][_AT_96_DPI]
+RECTANGLES = {control['name']: control['at'][_AT_96_DPI] for control in _RECTANGLES['controls']}
+# The controls the window keeps hidden, which the page has but does not show.
+HIDDEN = {'List1(1)', 'Text1(1)'}
 
 LABEL_COLOUR = 'rgb(255, 192, 128)'
 PAINTER_COLOUR = 'rgb(128, 255, 128)'
@@ -38,7 +42,7 @@ WINDOW_COLOUR = 'rgb(192, 192, 255)'
 
 
 def spoken(painter):
-    lines = [line.rstrip(' ') for line in catalogue.result_lines(painter)]
+    lines = [line.rstrip(' ') for line in result_lines(painter)]
     return f'{lines[0]}. {lines[1]} {", ".join(lines[2:])}.'
 
 
@@ -61,55 +65,79 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(script, *arguments)
 
     def text(self):
-        return browsers.page_state(self.driver)[0]
+        return browsers.page_state(self.driver)['text']
+
+    def shown_lines(self):
+        return lines_of(self.text())
 
     def selected(self):
-        return browsers.page_state(self.driver)[1]
+        return browsers.page_state(self.driver)['selected']
 
     def chosen(self):
-        return browsers.page_state(self.driver)[2]
+        return browsers.page_state(self.driver)['chosen']
 
     def focused(self):
-        return browsers.page_state(self.driver)[3]
+        return browsers.page_state(self.driver)['focus']
 
     def option_boxes(self):
         return self.driver.find_elements(By.CSS_SELECTOR, '.kartini-option')
 
+    def state(self):
+        return browsers.page_state(self.driver)
+
     def click_title(self, position):
-        option = self.js('const o = document.querySelector("select:not([hidden])")'
-                         '.options[arguments[0]]; o.scrollIntoView({block: "nearest"}); return o',
-                         position)
-        ActionChains(self.driver).move_to_element(option).click().perform()
+        browsers.click_at_middle(self.driver, browsers.TITLE_IN_LIST, position)
 
     def press(self, *keys):
         browsers.press(self.driver, *keys)
 
     def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        ActionChains(self.driver, duration=0).key_down(modifier).send_keys(key).key_up(
+            modifier).perform()
+
+
+class WindowCases(PageTest):
+    """Every case of the table every window runs, each on a newly loaded page, with real keys and
+    clicks; the text box's name read from Chromium's accessibility tree."""
+
+
+def _window_case(case):
+    def test(self):
+        browsers.run_case(case, browsers.PageWindow(self.driver, browsers.chromium_box_name),
+                          'chromium')
+    test.__doc__ = case['about']
+    return test
+
+
+for _case in window_cases.CASES:
+    setattr(WindowCases, 'test_' + _case['name'], _window_case(_case))
 
 
 class Choices(PageTest):
+    # The table clicks three of the painters and three of the titles: here every one.
     def test_every_painter_shows_its_paintings_and_selects_its_last(self):
         for painter in range(16):
             with self.subTest(painter=painter):
-                self.option_boxes()[painter].click()
-                self.assertEqual(self.text(), result_text(painter))
-                self.assertEqual(self.selected(), catalogue.last_painting(painter))
-                self.assertEqual(self.chosen(), painter)
+                browsers.click_at_middle(self.driver, browsers.PAINTER_BUTTON, painter)
+                state = self.state()
+                self.assertEqual(lines_of(state['text']), result_lines(painter))
+                self.assertEqual(state['selected'], last_title(painter))
+                self.assertEqual(state['chosen'], painter)
 
     def test_every_title_shows_its_painter_and_stays_selected(self):
-        for position, (title, painter) in enumerate(catalogue.PAINTINGS):
+        for position, (title, painter) in enumerate(window_cases.PAINTINGS):
             with self.subTest(title=title):
                 self.click_title(position)
-                browsers.wait_until(lambda: self.selected() == position, 'the title selected')
-                self.assertEqual(self.text(), result_text(painter))
-                self.assertEqual(self.chosen(), painter)
-                self.assertEqual(self.selected(), position)
+                state = browsers.wait_until(
+                    lambda: (state := self.state())['selected'] == title and state,
+                    'the title selected')
+                self.assertEqual(lines_of(state['text']), result_lines(painter))
+                self.assertEqual(state['chosen'], painter)
 
     def wheel(self, selector, amount):
         """Turns the mouse wheel over the control and waits until it stops scrolling."""
         control = self.driver.find_element(By.CSS_SELECTOR, selector)
-        ActionChains(self.driver).scroll_from_origin(
+        ActionChains(self.driver, duration=0).scroll_from_origin(
             ScrollOrigin.from_element(control), 0, amount).perform()
         last = [None]
 
@@ -137,30 +165,28 @@ class Choices(PageTest):
         for amount, painter in ((-5000, 15), (-5000, 5), (5000, 4), (-5000, 13)):
             with self.subTest(wheel=amount, painter=painter):
                 self.wheel('select', amount)
-                self.assertFalse(self.title_in_view(catalogue.last_painting(painter)))
+                last = TITLES.index(last_title(painter))
+                self.assertFalse(self.title_in_view(last))
                 if painter in (5, 13):
                     self.assertGreater(self.wheel('textarea', 2000), 0)
                 self.option_boxes()[painter].click()
-                self.assertEqual(self.text(), result_text(painter))
-                self.assertTrue(self.title_in_view(catalogue.last_painting(painter)))
+                self.assertEqual(self.shown_lines(), result_lines(painter))
+                self.assertTrue(self.title_in_view(last))
                 self.assertEqual(self.js('return document.querySelector("textarea").scrollTop'),
                                  0)
 
     def test_a_title_too_long_for_the_list_shows_in_full_under_the_pointer(self):
-        long_title = catalogue.TITLES.index('Запорожци пишат писмо на турския султан')
-        for position, tip in ((long_title, catalogue.TITLES[long_title]), (0, None)):
+        long_title = TITLES.index('Запорожци пишат писмо на турския султан')
+        for position, tip in ((long_title, TITLES[long_title]), (0, None)):
             with self.subTest(position=position):
                 option = self.js('const o = document.querySelector("select:not([hidden])")'
                                  '.options[arguments[0]]; o.scrollIntoView({block: "nearest"});'
                                  'return o', position)
-                ActionChains(self.driver).move_to_element(option).perform()
+                ActionChains(self.driver, duration=0).move_to_element(option).perform()
                 self.assertEqual(option.get_dom_attribute('title'), tip)
 
-    def test_the_page_starts_with_the_assignment_and_nothing_chosen(self):
-        self.assertTrue(self.text().startswith('Да се реализира проект, представящ'))
-        self.assertEqual(len(self.text().split('\n')), 23)  # 22 lines, each ending in a break
-        self.assertEqual((self.selected(), self.chosen()), (-1, -1))
-        self.assertEqual(self.focused(), 'TEXTAREA')
+    def test_the_page_is_titled(self):
+        # What the window shows at the start: WindowCases.test_start_state.
         self.assertEqual(self.driver.title, TITLE)
 
     def test_the_text_box_cannot_be_changed(self):
@@ -174,54 +200,22 @@ class Choices(PageTest):
 
 
 class Keyboard(PageTest):
-    def test_tab_goes_text_box_group_list_and_back(self):
-        self.assertEqual(self.focused(), 'TEXTAREA')
-        self.press(Keys.TAB)
-        self.assertEqual(self.focused(), 'Option1(0)')
-        self.press(Keys.TAB)
-        self.assertEqual(self.focused(), 'SELECT')
-        self.chord(Keys.SHIFT, Keys.TAB)
-        self.assertEqual(self.focused(), 'Option1(0)')  # no button chosen: at the first, as Tab
-        self.chord(Keys.SHIFT, Keys.TAB)
-        self.assertEqual(self.focused(), 'TEXTAREA')
-
-    def test_arrows_in_the_group_choose_and_wrap(self):
-        self.press(Keys.TAB, Keys.SPACE)
-        self.assertEqual((self.chosen(), self.text()), (0, result_text(0)))
-        self.press(Keys.ARROW_UP)  # round from the first to the last
-        self.assertEqual((self.chosen(), self.text()), (15, result_text(15)))
-        self.assertEqual(self.selected(), catalogue.last_painting(15))
-        self.press(Keys.ARROW_DOWN)
-        self.assertEqual((self.chosen(), self.text()), (0, result_text(0)))
-        self.press(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
-        self.assertEqual((self.chosen(), self.text()), (2, result_text(2)))
-        self.press(Keys.ARROW_LEFT)
-        self.assertEqual((self.chosen(), self.focused()), (1, 'Option1(1)'))
-        # Tab leaves the group and Shift+Tab comes back to the chosen button.
-        self.press(Keys.TAB)
-        self.chord(Keys.SHIFT, Keys.TAB)
-        self.assertEqual(self.focused(), 'Option1(1)')
-
+    # Tab, Shift+Tab and the arrows in the group, and Home and End in the list: WindowCases.
     def test_arrows_down_the_list_show_each_title_in_turn(self):
         self.press(Keys.TAB, Keys.TAB)
-        for position, (title, painter) in enumerate(catalogue.PAINTINGS):
+        for title, painter in window_cases.PAINTINGS:
             with self.subTest(title=title):
                 self.press(Keys.ARROW_DOWN)
-                self.assertEqual(self.selected(), position)
-                self.assertEqual(self.text(), result_text(painter))
-                self.assertEqual(self.chosen(), painter)
+                state = self.state()
+                self.assertEqual(state['selected'], title)
+                self.assertEqual(lines_of(state['text']), result_lines(painter))
+                self.assertEqual(state['chosen'], painter)
 
-    def test_list_keys_home_end_and_typing_a_title(self):
-        self.press(Keys.TAB, Keys.TAB, Keys.END)
-        self.assertEqual(self.selected(), 69)
-        self.assertEqual(self.text(), result_text(catalogue.painter_of('Ханибал, преминаващ Алпите')))
-        self.press(Keys.HOME)
-        self.assertEqual(self.selected(), 0)
-        self.press('Мона')
-        position = catalogue.TITLES.index('Мона Лиза')
-        browsers.wait_until(lambda: self.selected() == position, 'typing to select "Мона Лиза"')
-        self.assertEqual(self.text(), result_text(10))
-        self.assertEqual(self.chosen(), 10)
+    def test_typing_a_title_selects_it(self):
+        self.press(Keys.TAB, Keys.TAB, 'Мона')
+        browsers.wait_until(lambda: self.selected() == 'Мона Лиза', 'typing to select "Мона Лиза"')
+        self.assertEqual(self.shown_lines(), result_lines(painter_of('Мона Лиза')))
+        self.assertEqual(self.chosen(), painter_of('Мона Лиза'))
 
 
 class Accessibility(PageTest):
@@ -236,9 +230,10 @@ class Accessibility(PageTest):
 
     def test_the_tree_names_every_control_and_holds_nothing_hidden(self):
         nodes = self.tree()
-        self.assertEqual(self.named(nodes, 'radio'),
-                         [caption.strip() for caption in catalogue.PAINTERS])
+        self.assertEqual(self.named(nodes, 'radio'), [caption.strip() for caption in PAINTERS])
         self.assertEqual(self.named(nodes, 'listbox'), ['Картини'])
+        # The page names the box "Резултат" from the start, where the table of cases expects
+        # "Задание" while it shows the assignment (browsers.as_the_page_runs_it): to be decided.
         self.assertEqual(self.named(nodes, 'textbox'), ['Резултат'])
         self.assertIn('Художници', self.named(nodes, 'group'))
         self.assertEqual(self.named(nodes, 'heading'),
@@ -252,10 +247,9 @@ class Accessibility(PageTest):
                 'new MutationObserver(() => told.push(region.textContent))'
                 '.observe(region, {childList: true, characterData: true, subtree: true})')
         self.option_boxes()[15].click()
-        self.click_title(catalogue.TITLES.index('Разстрел'))  # the same painter: nothing new
-        browsers.wait_until(lambda: self.selected() == catalogue.TITLES.index('Разстрел'),
-                            'the title selected')
-        self.click_title(catalogue.TITLES.index('Мона Лиза'))
+        self.click_title(TITLES.index('Разстрел'))  # the same painter: nothing new
+        browsers.wait_until(lambda: self.selected() == 'Разстрел', 'the title selected')
+        self.click_title(TITLES.index('Мона Лиза'))
         browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')
         told = browsers.wait_until(lambda: self.js('return told.length >= 2 && told'),
                                    'two announcements')
@@ -281,7 +275,7 @@ class Accessibility(PageTest):
             self.cdp('Emulation.setEmulatedMedia',
                      features=[{'name': 'prefers-color-scheme', 'value': scheme}])
             browsers.open_page(self.driver, f'file://{SITE}/index.html')
-            for step, target in enumerate(('TEXTAREA', 'Option1(0)', 'SELECT')):
+            for step, target in enumerate(('Text1(0)', 'Option1(0)', 'List1(0)')):
                 if step > 0:
                     self.press(Keys.TAB)
                 with self.subTest(scheme=scheme, control=target):
@@ -297,26 +291,34 @@ class Accessibility(PageTest):
 
 class Layout(PageTest):
     def rect(self, selector, index=0):
+        """The rectangle of the element in the window's own box, or None if it is not shown."""
         return self.js(
             'const w = document.querySelector(".kartini-window").getBoundingClientRect();'
-            'const r = document.querySelectorAll(arguments[0])[arguments[1]]'
-            '.getBoundingClientRect();'
+            'const e = document.querySelectorAll(arguments[0])[arguments[1]];'
+            'if (e.closest("[hidden]")) return null;'
+            'const r = e.getBoundingClientRect();'
             'return [r.left - w.left, r.top - w.top, r.width, r.height]', selector, index)
 
+    @staticmethod
+    def element_of(name):
+        """A control's element on the page, by its name in the window table, "List1(0)": the
+        name's class and place among its kind; a painter's button is its box, caption and mark."""
+        kind, index = name[:-1].split('(')
+        return ('.kartini-option' if kind == 'Option1' else '.kartini-' + kind), int(index)
+
     def assertRect(self, actual, expected):
+        self.assertIsNotNone(actual, f'not shown, expected at {expected}')
         for got, wanted in zip(actual, expected):
             self.assertAlmostEqual(got, wanted, delta=1, msg=f'{actual} against {expected}')
 
     def test_every_control_at_its_table_rectangle(self):
-        self.assertRect(self.rect('.kartini-window'), (0, 0, 461, 421))
-        for selector, expected in RECTANGLES.items():
-            with self.subTest(control=selector):
-                self.assertRect(self.rect(selector), expected)
-        left, top, width, height = OPTION_RECTANGLE
-        for painter in range(16):
-            with self.subTest(painter=painter):
-                self.assertRect(self.rect('.kartini-option', painter),
-                                (left, top + 16 * painter, width, height))
+        self.assertRect(self.rect('.kartini-window'), [0, 0, *WINDOW_SIZE])
+        for name, expected in RECTANGLES.items():
+            with self.subTest(control=name):
+                if name in HIDDEN:
+                    self.assertIsNone(self.rect(*self.element_of(name)))
+                else:
+                    self.assertRect(self.rect(*self.element_of(name)), expected)
 
     def test_colours_and_font_are_the_tables(self):
         style = 'return getComputedStyle(document.querySelectorAll(arguments[0])[0])[arguments[1]]'
@@ -335,10 +337,10 @@ class Layout(PageTest):
     def test_every_caption_byte_for_byte(self):
         captions = self.js('return [...document.querySelectorAll(".kartini-option span")]'
                            '.map((s) => s.textContent)')
-        self.assertEqual(captions, catalogue.PAINTERS)
+        self.assertEqual(captions, PAINTERS)
         titles = self.js('return [...document.querySelector("select:not([hidden])").options]'
                          '.map((o) => o.textContent)')
-        self.assertEqual(titles, catalogue.TITLES)
+        self.assertEqual(titles, TITLES)
 
     def captions_whole(self):
         """Every caption inside its box, whole: no letter cut off, none under another box."""
@@ -382,10 +384,10 @@ class Layout(PageTest):
                 browsers.open_page(self.driver, f'file://{SITE}/index.html')
                 self.assertFitsTheWidth()
                 self.option_boxes()[6].click()
-                self.assertEqual(self.text(), result_text(6))
-                self.click_title(catalogue.TITLES.index('Мона Лиза'))
+                self.assertEqual(self.shown_lines(), result_lines(6))
+                self.click_title(TITLES.index('Мона Лиза'))
                 browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')
-                self.assertEqual(self.text(), result_text(10))
+                self.assertEqual(self.shown_lines(), result_lines(10))
 
 
 class Served(PageTest):
@@ -393,7 +395,7 @@ class Served(PageTest):
         with browsers.web_server(SITE) as address:
             browsers.open_page(self.driver, address + 'index.html')
             self.option_boxes()[3].click()
-            self.assertEqual(self.text(), result_text(3))
+            self.assertEqual(self.shown_lines(), result_lines(3))
             manifest = self.js('return fetch(document.querySelector("link[rel=manifest]").href)'
                                '.then((r) => r.json())')
             self.assertEqual(manifest['short_name'], 'Картини')
@@ -405,7 +407,7 @@ class Served(PageTest):
         # The server is gone: the service worker gives the whole site from its cache.
         browsers.open_page(self.driver, address + 'index.html')
         self.option_boxes()[12].click()
-        self.assertEqual(self.text(), result_text(12))
+        self.assertEqual(self.shown_lines(), result_lines(12))
         self.assertEqual(self.driver.title, TITLE)
         # The page above may as well have come from the browser's own HTTP cache, which keeps no
         # promise: the service worker's cache, the only one, holds every file of the site (and the
@@ -457,7 +459,7 @@ class Served(PageTest):
 
     def test_from_a_file_nothing_fails_to_load(self):
         self.option_boxes()[0].click()
-        self.assertEqual(self.text(), result_text(0))
+        self.assertEqual(self.shown_lines(), result_lines(0))
         problems = [entry['message'] for entry in self.driver.get_log('browser')
                     if entry['level'] in ('SEVERE', 'WARNING')]
         self.assertEqual(problems, [])

@@ -6,9 +6,8 @@
 import base64
 import sys
 
-from selenium.webdriver.common.by import By
-
 import browsers
+from browsers import window_cases
 
 
 def main():
@@ -18,7 +17,11 @@ def main():
         driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
             'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
         browsers.open_page(driver, f'file://{site}/index.html')
-        driver.find_elements(By.CSS_SELECTOR, '.kartini-option')[10].click()
+        painter = window_cases.PAINTERS.index('Леонардо да Винчи')
+        browsers.click_at_middle(driver, browsers.PAINTER_BUTTON, painter)
+        # The picture is of the page showing the painter's paintings, as the table has them.
+        browsers.wait_until(lambda: window_cases.lines_of(browsers.page_state(driver)['text']) ==
+                            window_cases.result_lines(painter), 'the painter\'s paintings shown')
         # Two frames: the text the click wrote, laid out and painted.
         driver.execute_async_script(
             'const done = arguments[arguments.length - 1];'

@@ -1,61 +1,62 @@
 #!/usr/bin/python3
 """The page in WebKit (WebKitGTK's MiniBrowser, Safari's engine) on a private X server, driven
-through WebKitWebDriver: real clicks and keys, opened as a file and from a local web server.
-    webkit_test.py SITE_FOLDER AXE_SCRIPT"""
+through WebKitWebDriver with real clicks and keys: every case of the table every window runs
+(tests/support/window_cases.json), each on a newly loaded page, and the page opened as a file and
+from a local web server.
+    webkit_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
 
 import sys
 import unittest
 
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-
 import browsers
-from browsers import TITLE, catalogue, result_text
+from browsers import TITLE, last_title, window_cases
+from window_cases import lines_of, result_lines
 
 SITE = None
 AXE_SCRIPT = None
+DRIVER = None
 
 
-class WebKit(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = cls.enterClassContext(browsers.webkit())
+def setUpModule():
+    global DRIVER
+    DRIVER = unittest.enterModuleContext(browsers.webkit())
 
-    def state(self):
-        return browsers.page_state(self.driver)
 
-    def press(self, *keys):
-        browsers.press(self.driver, *keys)
+class WindowCases(unittest.TestCase):
+    """Each case on a newly loaded page; the text box's name as WebKit computes it for assistive
+    technology."""
 
+
+def _window_case(case):
+    def test(self):
+        browsers.open_page(DRIVER, f'file://{SITE}/index.html')
+        browsers.run_case(case, browsers.PageWindow(DRIVER, browsers.webdriver_box_name),
+                          'webkit')
+    test.__doc__ = case['about']
+    return test
+
+
+for _case in window_cases.CASES:
+    setattr(WindowCases, 'test_' + _case['name'], _window_case(_case))
+
+
+class Site(unittest.TestCase):
+    # What the window shows at the start, the keys in the group and the list, and the clicks on
+    # three painters and three titles: WindowCases.
     def check(self, address):
-        browsers.open_page(self.driver, address)
-        self.assertEqual(self.driver.title, TITLE)
-        text, selected, chosen, focused = self.state()
-        self.assertTrue(text.startswith('Да се реализира проект'))
-        self.assertEqual((selected, chosen, focused), (-1, -1, 'TEXTAREA'))
+        browsers.open_page(DRIVER, address)
+        self.assertEqual(DRIVER.title, TITLE)
 
         # The accessibility audit, as WebKit lays the page out and names its controls.
-        self.assertEqual(browsers.audit(self.driver, AXE_SCRIPT), [])
+        self.assertEqual(browsers.audit(DRIVER, AXE_SCRIPT), [])
 
-        boxes = self.driver.find_elements(By.CSS_SELECTOR, '.kartini-option')
         for painter in range(16):
             with self.subTest(painter=painter):
-                boxes[painter].click()
-                self.assertEqual(self.state()[:3],
-                                 [result_text(painter), catalogue.last_painting(painter), painter])
-
-        # Keyboard in the list: the arrows select the next and previous titles.
-        self.driver.execute_script('document.querySelector("select:not([hidden])").focus()')
-        self.press(Keys.ARROW_UP)
-        position = catalogue.last_painting(15) - 1
-        painter = catalogue.PAINTINGS[position][1]
-        self.assertEqual(self.state()[:3], [result_text(painter), position, painter])
-        # And in the group, round from the first painter to the last.
-        self.driver.execute_script('document.querySelectorAll("input[type=radio]")[0].click();'
-                                   'document.querySelectorAll("input[type=radio]")[0].focus()')
-        self.press(Keys.ARROW_UP)
-        self.assertEqual(self.state(), [result_text(15), catalogue.last_painting(15), 15,
-                                        'Option1(15)'])
+                browsers.click_at_middle(DRIVER, browsers.PAINTER_BUTTON, painter)
+                state = browsers.page_state(DRIVER)
+                self.assertEqual(lines_of(state['text']), result_lines(painter))
+                self.assertEqual((state['selected'], state['chosen']),
+                                 (last_title(painter), painter))
 
     def test_opened_as_a_file(self):
         self.check(f'file://{SITE}/index.html')
