@@ -364,7 +364,10 @@ std::string WebWindow::OutputText() const {
 
 void WebWindow::SetOutputText(const std::string& text) {
   const ChoiceReactions::Write write = reactions_.TextWritten(text);
-  // The page names the box for a result from the start; the name stays as it is.
+  if (write.new_box_name) {
+    Text1(0).call<void>("setAttribute", std::string("aria-label"),
+                        std::string(*write.new_box_name));
+  }
   if (!write.inside_reaction) {
     ShowOutput(write.changed);
   }

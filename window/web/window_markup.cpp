@@ -152,7 +152,12 @@ class Writer {
         if (definition.name == ControlName::kText1 && definition.index == 0) {
           markup += " autofocus";
         }
-        if (const std::string_view name = AccessibleName(definition); !name.empty()) {
+        // Named for what it shows: the assignment until the first choice, when the window names
+        // it for its result.
+        const std::string_view name = definition.content == Content::kAssignmentStatement
+                                          ? kAssignmentBoxName
+                                          : AccessibleName(definition);
+        if (!name.empty()) {
           markup += " aria-label=\"" + Escaped(name) + "\"";
         }
         markup += ">" + Escaped(BoxText(definition.content)) + "</textarea>";

@@ -232,9 +232,9 @@ class Accessibility(PageTest):
         nodes = self.tree()
         self.assertEqual(self.named(nodes, 'radio'), [caption.strip() for caption in PAINTERS])
         self.assertEqual(self.named(nodes, 'listbox'), ['Картини'])
-        # The page names the box "Резултат" from the start, where the table of cases expects
-        # "Задание" while it shows the assignment (browsers.as_the_page_runs_it): to be decided.
-        self.assertEqual(self.named(nodes, 'textbox'), ['Резултат'])
+        # Named for the assignment it shows until the first choice (then "Резултат", which the
+        # table of cases checks).
+        self.assertEqual(self.named(nodes, 'textbox'), ['Задание'])
         self.assertIn('Художници', self.named(nodes, 'group'))
         self.assertEqual(self.named(nodes, 'heading'),
                          ['Изобразително изкуство - художници, картини'])
