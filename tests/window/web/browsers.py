@@ -226,9 +226,13 @@ TITLE_IN_LIST = 'document.querySelector("select:not([hidden])").options[argument
 def click_at_middle(driver, element, place):
     """A real left click, pointer down and up, in the middle of the element (a script's
     expression of `place`), once it is scrolled into view as a user would scroll it."""
-    left, top, width, height = driver.execute_script(
-        f'const e = {element}; e.scrollIntoView({{block: "nearest"}});'
-        'const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]', place)
+    # Measured once the scroll has reached the screen: two frames later, a busy browser's input
+    # finds the element where it is measured.
+    left, top, width, height = driver.execute_async_script(
+        f'const done = arguments[arguments.length - 1]; const e = {element};'
+        'e.scrollIntoView({block: "nearest"}); requestAnimationFrame(() => requestAnimationFrame('
+        '() => { const r = e.getBoundingClientRect(); done([r.left, r.top, r.width, r.height]); }))',
+        place)
     actions = ActionBuilder(driver, duration=0)
     actions.pointer_action.move_to_location(int(left + width / 2), int(top + height / 2)).click()
     actions.perform()
