@@ -10,6 +10,15 @@ APP_NAME = "kartini"
 PATIENCE = float(os.environ.get("KARTINI_E2E_PATIENCE", "1"))
 
 
+def wait_until(condition, what, timeout=10):
+    """Waits until condition() holds, for `timeout` seconds (longer under valgrind)."""
+    deadline = time.monotonic() + timeout * PATIENCE
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
 class ScreenReader:
     def __init__(self, timeout=30):
         self.patience = PATIENCE

@@ -21,7 +21,7 @@ def click(x, y, button=1):
 
 def wheel(x, y, notches):
     """Turns the wheel over (x, y): positive notches scroll down, negative up."""
-    xdotool("mousemove", x, y, "click", "--repeat", abs(notches), "--delay", 30,
+    xdotool("mousemove", x, y, "click", "--repeat", abs(notches), "--delay", 5,
             5 if notches > 0 else 4)
 
 
