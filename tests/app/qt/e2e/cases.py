@@ -256,16 +256,17 @@ def check_hidden_controls_hidden(app):
 
 
 # -- cases ---------------------------------------------------------------------------------
+# What every window shares (the start state, Tab order, the painter group's keys and wrap, clicks
+# on painters and titles, the list's arrows, Home and End) is shared_cases.py's, from
+# tests/support/window_cases.json (CTest's qt_case_*); these cases check what that table does not.
 
 
 @case
-def start_state(app, args):
-    """The window opens with the assignment statement, nothing chosen, the focus in the text
-    box, and every control named for a screen reader."""
+def controls_named(app, args):
+    """Every control named for a screen reader, in the window as it opens, and the hidden
+    controls out of its reach. (What the window opens with, the box's name included, and the
+    name it takes at the first choice are qt_case_start_state and qt_case_clicks_on_painters.)"""
     pyatspi = app.atspi
-    state = app.state()
-    assert_equal(state, {"chosen": [], "selected": [], "text": ASSIGNMENT,
-                         "focus": "Задание"}, "start state")
     assert_equal(app.reader.window.name, "www.example.org Изобразително изкуство - картини",
                  "window title")
     assert_equal(app.reader.window.getRole(), pyatspi.ROLE_FRAME, "the window's role")
@@ -280,10 +281,9 @@ def start_state(app, args):
     assert_equal([box[i].name for i in range(box.childCount)], TITLES, "list items")
     # Named for what it shows: the assignment, until the first choice brings a result.
     assert_equal(app.reader.text_box().name, "Задание", "text box name")
+    text = app.reader.text_box().queryText()
+    assert_equal(text.getText(0, text.characterCount), ASSIGNMENT, "the box's text")
     check_hidden_controls_hidden(app)
-    app.click_painter(4)
-    app.expect_result(4, TITLES[last_painting(4)])
-    assert_equal(app.reader.text_box().name, "Резултат", "text box name after a choice")
 
 
 @case
@@ -310,48 +310,17 @@ def painter_clicks(app, args):
 
 @case
 def title_clicks(app, args):
-    """A title reached with the wheel and clicked chooses its painter and stays selected; a
-    further title of the same painter rewrites the same text; clicking the chosen painter again
-    changes nothing."""
+    """A title reached with the wheel and clicked chooses its painter, stays selected and keeps
+    the focus in the list; clicking the chosen painter again changes nothing but the focus; a
+    title of another painter chooses that painter. (Titles of one painter one after the other, up
+    and down the list, are qt_case_clicks_on_titles.)"""
     app.click_title("Мона Лиза")
     app.expect_result(10, "Мона Лиза", focus="Картини")
-    app.click_title("Благовещение")  # back up the list: the wheel the other way
-    app.expect_result(10, "Благовещение")
-    app.click_title("Поклонението на влъхвите")
-    app.expect_result(10, "Поклонението на влъхвите")
     app.click_painter(10)
     time.sleep(0.3)
-    app.expect_result(10, "Поклонението на влъхвите", focus="Леонардо да Винчи")
+    app.expect_result(10, "Мона Лиза", focus="Леонардо да Винчи")
     app.click_title("Момчета с хрътки")
-    app.expect_result(15, "Момчета с хрътки")
-
-
-@case
-def painter_group_by_keyboard(app, args):
-    """Tab from the text box into the painter group, Space to choose, arrows to move the choice;
-    Tab on to the list and Shift+Tab back to the chosen button."""
-    x_input.key("Tab")
-    app.expect("the first painter focused, none chosen",
-               lambda s: s["focus"] == PAINTERS[0] and s["chosen"] == []
-               and s["text"] == ASSIGNMENT)
-    painters = PAINTERS
-    last_of_goya = TITLES[last_painting(15)]
-    app.press([
-        ("space", 0, "Свети Йероним", painters[0]),
-        ("Down", 1, "Тоалетът на Пупул", painters[1]),
-        ("Down Down", 3, "Ханибал, преминаващ Алпите", painters[3]),
-        ("Up", 2, "Селяни, ядящи картофи", painters[2]),
-        # All four arrows move the choice, and the group wraps at both ends.
-        ("Right", 3, "Ханибал, преминаващ Алпите", painters[3]),
-        ("Left Left Left", 0, "Свети Йероним", painters[0]),
-        ("Up", 15, last_of_goya, painters[15]),
-        ("Right", 0, "Свети Йероним", painters[0]),
-        ("Left", 15, last_of_goya, painters[15]),
-        ("Down Down Down", 2, "Селяни, ядящи картофи", painters[2]),
-        ("Tab", 2, "Селяни, ядящи картофи", "Картини"),
-        ("shift+Tab", 2, "Селяни, ядящи картофи", painters[2]),
-        ("shift+Tab", 2, "Селяни, ядящи картофи", "Резултат"),
-    ])
+    app.expect_result(15, "Момчета с хрътки", focus="Картини")
 
 
 @case
@@ -363,25 +332,19 @@ def list_by_keyboard(app, args):
     x_input.key("Down")  # the first key into an unselected list selects the framed first title
     app.expect("the first title chosen", lambda s: s["selected"] == ["Апокалипсис"])
     check_consistent(app.state(), "after Down in an unselected list")
-    app.press([
-        ("Home", 0, "Апокалипсис", "Картини"),
-        ("Down", 15, "Атаката на мемелюците"),
-        ("End", 3, "Ханибал, преминаващ Алпите"),
-    ])
+    # (Up, Down, Home and End from a selected title are qt_case_list_keys_choose_titles.)
+    app.press([("End", 3, "Ханибал, преминаващ Алпите", "Картини")])
     # Scrolled to its end the list has an empty strip under the last title; a click there
     # keeps the selection.
     extents = app.reader.painting_list().queryComponent().getExtents(app.atspi.DESKTOP_COORDS)
     x_input.click(extents.x + 20, extents.y + extents.height - 5)
     time.sleep(0.3)
     app.expect_result(3, "Ханибал, преминаващ Алпите")
-    app.press([
-        ("Up", 11, "Успение на Света Богородица"),
-        ("Home", 0, "Апокалипсис"),
-    ])
+    app.press([("Home", 0, "Апокалипсис")])
     x_input.key("Next")
-    state = app.state()
-    check_consistent(state, "after Page Down")
-    assert TITLES.index(state["selected"][0]) > 5, "Page Down moved too little"
+    app.expect("Page Down to move the selection more than five titles down",
+               lambda s: len(s["selected"]) == 1 and TITLES.index(s["selected"][0]) > 5)
+    check_consistent(app.state(), "after Page Down")
     x_input.type_text("Мо")
     app.expect_result(15, "Момчета с хрътки")
     time.sleep(1.0)  # a pause starts a new search

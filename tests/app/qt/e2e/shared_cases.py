@@ -85,14 +85,18 @@ class QtWindow:
 
 def rule_breaks(state):
     """What the window must keep after any step, whatever the step expects: the box is named
-    for the assignment exactly while it shows it."""
-    showing_assignment = window_cases.lines_of(state["text"]) == \
-        window_cases.ASSIGNMENT_STATEMENT_LINES
+    for the assignment exactly while it shows it, and gives a screen reader its lines each
+    ending in one line feed (the table compares lines, whatever their ends)."""
+    found = []
+    lines = window_cases.lines_of(state["text"])
+    showing_assignment = lines == window_cases.ASSIGNMENT_STATEMENT_LINES
     wanted = ASSIGNMENT_NAME if showing_assignment else RESULT_NAME
     if state["box_name"] != wanted:
-        return ["box_name: %r while the box shows %s" % (
-            state["box_name"], "the assignment" if showing_assignment else "a result")]
-    return []
+        found.append("box_name: %r while the box shows %s" % (
+            state["box_name"], "the assignment" if showing_assignment else "a result"))
+    if state["text"] != "".join(line + "\n" for line in lines):
+        found.append("text: %r, not one line feed after each line" % state["text"])
+    return found
 
 
 def settle(expect, read, timeout=10 * PATIENCE, interval=0.05):
