@@ -61,23 +61,17 @@ class QtWindow:
     def state(self):
         """Focus, chosen painter, selected title, the box's text and name, in one reading."""
         pyatspi = self.app.atspi
-        reader = self.reader
-        reader.fresh()
-        _, buttons = reader.painters()
-        paintings = reader.painting_list()
-        box = reader.text_box()
-        focused = [option(number) for number, button in enumerate(buttons)
-                   if reader.has(button, pyatspi.STATE_FOCUSED)]
-        if reader.has(paintings, pyatspi.STATE_FOCUSED):
-            focused.append(LIST)
-        if reader.has(box, pyatspi.STATE_FOCUSED):
-            focused.append(TEXT_BOX)
+        buttons, button_states, paintings, list_states, box, box_states = \
+            self.reader.controls()
+        names = [option(number) for number in range(len(buttons))] + [LIST, TEXT_BOX]
+        focused = [name for name, states in zip(names, button_states + [list_states, box_states])
+                   if states.contains(pyatspi.STATE_FOCUSED)]
         text = box.queryText()
         return {
             "focus": one_or_none(focused),
-            "chosen": one_or_none([number for number, button in enumerate(buttons)
-                                   if reader.has(button, pyatspi.STATE_CHECKED)]),
-            "selected": one_or_none(reader.selected_titles(paintings)),
+            "chosen": one_or_none([number for number, states in enumerate(button_states)
+                                   if states.contains(pyatspi.STATE_CHECKED)]),
+            "selected": one_or_none(self.reader.selected_titles(paintings)),
             "text": text.getText(0, text.characterCount),
             "box_name": box.name,
         }
@@ -99,7 +93,7 @@ def rule_breaks(state):
     return found
 
 
-def settle(expect, read, timeout=10 * PATIENCE, interval=0.05):
+def settle(expect, read, timeout=10 * PATIENCE, interval=0.02):
     """Reads the window until it meets the step and reads the same once more (so that no input
     was still on its way), or until time runs out; returns the last reading. A step's key that
     the reading lacks, or a broken rule, fails the step here."""

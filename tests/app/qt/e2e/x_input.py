@@ -86,7 +86,7 @@ class Display:
                     continue
                 if names is not None and program_class in names and mapped:
                     return window
-            time.sleep(0.05)
+            time.sleep(0.02)
         raise AssertionError("the program mapped no window")
 
     def _top_levels(self):
