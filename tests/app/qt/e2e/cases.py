@@ -81,7 +81,7 @@ class Kartini:
         self.session = session
         self.process = session.start_program(env, wrapper)
         self.x = x_input.Display()
-        self.window = self.x.program_window()
+        self.window = self.x.program_window(process=self.process)
         self.left, self.top, self.width, self.height = self.x.geometry(self.window)
         self.x.focus(self.window)
         self.reader = ScreenReader()
