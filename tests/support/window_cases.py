@@ -73,8 +73,9 @@ def run(case_to_run, window, settle=None):
     """Runs a case against a newly opened window. `window` presses keys (press(keys): xdotool's
     names in order), clicks (click_painter(number), click_title(title)) and reads its state
     (state(): a dict as mismatches() takes it). `settle(expect, read)` may wait until the state
-    meets the step or time runs out; by default the state is read once. Raises AssertionError
-    naming the case, the step and every difference."""
+    meets the step or time runs out, and may raise AssertionError for a check of its own; by
+    default the state is read once. Raises AssertionError naming the case, the step and every
+    difference."""
     for at, step in enumerate(case_to_run["steps"]):
         if "keys" in step:
             window.press(step["keys"])
@@ -84,12 +85,15 @@ def run(case_to_run, window, settle=None):
         if "title" in click:
             window.click_title(click["title"])
         expect = step["expect"]
-        state = settle(expect, window.state) if settle else window.state()
+        where = (f"{case_to_run['name']}, step {at + 1} "
+                 f"({step.get('keys') or step.get('click') or 'at the start'})")
+        try:
+            state = settle(expect, window.state) if settle else window.state()
+        except AssertionError as error:  # a settle's own check, named for the step
+            raise AssertionError(f"{where}: {error}") from None
         differences = mismatches(expect, state)
         if differences:
-            raise AssertionError(f"{case_to_run['name']}, step {at + 1} "
-                                 f"({step.get('keys') or step.get('click') or 'at the start'}): " +
-                                 "; ".join(differences))
+            raise AssertionError(f"{where}: " + "; ".join(differences))
 
 
 def settle_within(seconds, interval=0.05):

@@ -5,8 +5,8 @@ events and read back the way a screen reader reads it.
     cases.py --program build/dev/app/qt/kartini CASE [--seed N] [--events N]
     cases.py --list
 
-The program's fixed tables come from the build's tests/fixed_texts.json, named by the
-environment variable KARTINI_FIXED_TEXTS.
+The texts the cases expect are written by hand: the painters, the paintings and the assignment
+in tests/support/window_cases.json (which every window's tests share), the rest here.
 
 Each case runs in a session of its own and fails with the last state the screen reader saw.
 """
@@ -17,13 +17,43 @@ import random
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "support"))
 
-import catalogue  # noqa: E402
 import trace_check  # noqa: E402
 import x_input  # noqa: E402
+from screen_reader import wait_until  # noqa: E402
 from session import Session, run_case  # noqa: E402
-from window_texts import assignment_statement, quotation  # noqa: E402
+from window_cases import (ASSIGNMENT_STATEMENT_LINES, PAINTERS, PAINTINGS, TITLES,  # noqa: E402
+                          result_lines)
+
+# The hidden quotation box's lines, each with the blank it ends in.
+QUOTATION_LINES = ["Неприятното в това да си първият, направил нещо по ",
+                   "правилния начин, е, че никой не оценява колко трудно е ",
+                   "било. "]
+
+
+def box_text(lines):
+    """A text box's content as it shows it to a screen reader: one line each."""
+    return "".join(line + "\n" for line in lines)
+
+
+def shown_result(painter):
+    return box_text(result_lines(painter))
+
+
+def painter_of(title):
+    return PAINTINGS[TITLES.index(title)][1]
+
+
+def last_painting(painter):
+    """The list position of the painter's last painting, which a choice of the painter
+    selects."""
+    return max(i for i, (_, number) in enumerate(PAINTINGS) if number == painter)
+
+
+ASSIGNMENT = box_text(ASSIGNMENT_STATEMENT_LINES)
 
 CASES = {}
 TRACED_CASES = set()
@@ -51,7 +81,7 @@ class Kartini:
         self.session = session
         self.process = session.start_program(env, wrapper)
         self.x = x_input.Display()
-        self.window = self.x.program_window()
+        self.window = self.x.program_window(process=self.process)
         self.left, self.top, self.width, self.height = self.x.geometry(self.window)
         self.x.focus(self.window)
         self.reader = ScreenReader()
@@ -75,11 +105,11 @@ class Kartini:
 
     def expect_result(self, painter, selected, focus=None):
         """One painter chosen, `selected` selected and that painter's text in the box."""
-        caption = catalogue.PAINTERS[painter]
+        caption = PAINTERS[painter]
 
         def matches(s):
             return (s["chosen"] == [caption] and s["selected"] == [selected]
-                    and s["text"] == catalogue.shown_result(painter)
+                    and s["text"] == shown_result(painter)
                     and (focus is None or s["focus"] == focus))
 
         return self.expect("%s chosen and %r selected" % (caption, selected), matches)
@@ -95,7 +125,7 @@ class Kartini:
         return self.reader.painters()[1]
 
     def list_item(self, title):
-        return self.reader.painting_list()[catalogue.TITLES.index(title)]
+        return self.reader.painting_list()[TITLES.index(title)]
 
     def showing(self, obj):
         obj.clearCache()
@@ -109,24 +139,50 @@ class Kartini:
         x_input.click(x, y)
 
     def scroll_to(self, title):
-        """Turns the wheel over the list until the title shows."""
+        """Turns the wheel over the list until the title lies wholly in view: as many notches
+        at once as the rows it lies beyond the view call for, at the rows a notch turned the
+        list the time before (the toolkit's three at first), then waits for it to come into
+        view."""
         item = self.list_item(title)
         box = self.reader.painting_list()
         x, y = self.reader.centre(box)
-        below = catalogue.TITLES.index(title) > self.first_showing_position()
-        for _ in range(40):
-            if self.showing(item):
+        position = TITLES.index(title)
+        per_notch = 3
+        for _ in range(10):
+            first, last = self.rows_in_view()
+            if first <= position <= last:
                 return item
-            x_input.wheel(x, y, 1 if below else -1)
-            time.sleep(0.05)
+            beyond = position - last if position > last else position - first
+            notches = -(-abs(beyond) // per_notch) * (1 if beyond > 0 else -1)
+            x_input.wheel(x, y, notches)
+            try:
+                wait_until(lambda: self.rows_in_view()[0] != first, "the list to turn",
+                           timeout=2)
+                wait_until(lambda: self.in_view(item), "%r in view" % title, timeout=1)
+            except AssertionError:
+                pass  # turned less than the notches call for: again, from where it is now
+            moved = abs(self.rows_in_view()[0] - first)
+            if moved:
+                per_notch = max(1, moved // abs(notches))
         raise AssertionError("the wheel never brought %r into view" % title)
 
-    def first_showing_position(self):
-        box = self.reader.painting_list()
-        for position in range(box.childCount):
-            if self.showing(box[position]):
-                return position
-        return 0
+    def in_view(self, item, box=None):
+        """The item wholly inside the list's box, where a click at its centre lands on it."""
+        coords = self.atspi.DESKTOP_COORDS
+        item.clearCache()
+        if not self.reader.has(item, self.atspi.STATE_SHOWING):
+            return False
+        box = box or self.reader.painting_list().queryComponent().getExtents(coords)
+        rect = item.queryComponent().getExtents(coords)
+        return box.y <= rect.y and rect.y + rect.height <= box.y + box.height
+
+    def rows_in_view(self):
+        """The list positions of the first and the last title wholly in view."""
+        paintings = self.reader.painting_list()
+        box = paintings.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        inside = [position for position in range(paintings.childCount)
+                  if self.in_view(paintings[position], box)]
+        return (inside[0], inside[-1]) if inside else (0, -1)
 
     def click_title(self, title):
         item = self.scroll_to(title)
@@ -150,14 +206,14 @@ def check_consistent(state, where):
     """The invariant after any input: the start state, or one painter chosen, a title of that
     painter selected and exactly that painter's text."""
     if state["chosen"] == [] and state["selected"] == []:
-        assert_equal(state["text"], assignment_statement(), where + ": text before any choice")
+        assert_equal(state["text"], ASSIGNMENT, where + ": text before any choice")
         return
     if len(state["chosen"]) != 1 or len(state["selected"]) != 1:
         raise AssertionError("%s: expected one painter and one title, got %r" % (where, state))
-    painter = catalogue.PAINTERS.index(state["chosen"][0])
-    assert_equal(catalogue.painter_of(state["selected"][0]), painter,
+    painter = PAINTERS.index(state["chosen"][0])
+    assert_equal(painter_of(state["selected"][0]), painter,
                  where + ": painter of the selected title")
-    assert_equal(state["text"], catalogue.shown_result(painter), where + ": text")
+    assert_equal(state["text"], shown_result(painter), where + ": text")
 
 
 def _descendants(obj):
@@ -179,7 +235,7 @@ def check_hidden_controls_hidden(app):
         if role == pyatspi.ROLE_LIST and obj.name != "Картини":
             assert not shown, "the hidden painter-number list is shown"
             items = [obj[i].name for i in range(obj.childCount)]
-            assert_equal(items, [str(n) for _, n in catalogue.PAINTINGS], "hidden list items")
+            assert_equal(items, [str(n) for _, n in PAINTINGS], "hidden list items")
             # Nor is anything inside it: no item on show, none with a place on the screen.
             for i in range(obj.childCount):
                 extents = obj[i].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -188,7 +244,8 @@ def check_hidden_controls_hidden(app):
         if role == pyatspi.ROLE_TEXT and obj.name not in ("Задание", "Резултат"):
             assert not shown, "the hidden quotation box is shown"
             text = obj.queryText()
-            assert_equal(text.getText(0, text.characterCount), quotation(), "quotation")
+            assert_equal(text.getText(0, text.characterCount), box_text(QUOTATION_LINES),
+                         "quotation")
         if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT) and not shown:
             for inner in _descendants(obj):
                 assert not (reader.has(inner, pyatspi.STATE_SHOWING)
@@ -199,34 +256,34 @@ def check_hidden_controls_hidden(app):
 
 
 # -- cases ---------------------------------------------------------------------------------
+# What every window shares (the start state, Tab order, the painter group's keys and wrap, clicks
+# on painters and titles, the list's arrows, Home and End) is shared_cases.py's, from
+# tests/support/window_cases.json (CTest's qt_case_*); these cases check what that table does not.
 
 
 @case
-def start_state(app, args):
-    """The window opens with the assignment statement, nothing chosen, the focus in the text
-    box, and every control named for a screen reader."""
+def controls_named(app, args):
+    """Every control named for a screen reader, in the window as it opens, and the hidden
+    controls out of its reach. (What the window opens with, the box's name included, and the
+    name it takes at the first choice are qt_case_start_state and qt_case_clicks_on_painters.)"""
     pyatspi = app.atspi
-    state = app.state()
-    assert_equal(state, {"chosen": [], "selected": [], "text": assignment_statement(),
-                         "focus": "Задание"}, "start state")
     assert_equal(app.reader.window.name, "www.example.org Изобразително изкуство - картини",
                  "window title")
     assert_equal(app.reader.window.getRole(), pyatspi.ROLE_FRAME, "the window's role")
 
     group, buttons = app.reader.painters()
     assert_equal(group.name, "Художници", "painter group")
-    assert_equal([b.name for b in buttons], catalogue.PAINTERS, "painter buttons")
+    assert_equal([b.name for b in buttons], PAINTERS, "painter buttons")
     labels = [o.name for o in app.reader.window if o.getRole() == pyatspi.ROLE_LABEL]
     assert_equal(labels, ["Изобразително изкуство - художници, картини", "Картини"], "labels")
     box = app.reader.painting_list()
     assert_equal(box.name, "Картини", "list name")
-    assert_equal([box[i].name for i in range(box.childCount)], catalogue.TITLES, "list items")
+    assert_equal([box[i].name for i in range(box.childCount)], TITLES, "list items")
     # Named for what it shows: the assignment, until the first choice brings a result.
     assert_equal(app.reader.text_box().name, "Задание", "text box name")
+    text = app.reader.text_box().queryText()
+    assert_equal(text.getText(0, text.characterCount), ASSIGNMENT, "the box's text")
     check_hidden_controls_hidden(app)
-    app.click_painter(4)
-    app.expect_result(4, catalogue.TITLES[catalogue.last_painting(4)])
-    assert_equal(app.reader.text_box().name, "Резултат", "text box name after a choice")
 
 
 @case
@@ -236,8 +293,8 @@ def painter_clicks(app, args):
     ends in a blank that the first line keeps."""
     for painter in (15, 6, 2, 0):
         app.click_painter(painter)
-        last = catalogue.TITLES[catalogue.last_painting(painter)]
-        app.expect_result(painter, last, focus=catalogue.PAINTERS[painter])
+        last = TITLES[last_painting(painter)]
+        app.expect_result(painter, last, focus=PAINTERS[painter])
         assert app.showing(app.list_item(last)), "%r is not scrolled into view" % last
         # The list selected the title, but the keyboard focus stays on the button: no title
         # may report itself focused.
@@ -245,56 +302,25 @@ def painter_clicks(app, args):
         focused = [box[i].name for i in range(box.childCount)
                    if app.reader.has(box[i], app.atspi.STATE_FOCUSED)]
         assert_equal(focused, [], "titles reporting the focus")
-    assert_equal(catalogue.TITLES.index("Семейството на Карлос IV"), 59, "Goya's last painting")
-    assert_equal(catalogue.TITLES.index("Пейзаж от околностите на Дюселдорф"), 41,
+    assert_equal(TITLES.index("Семейството на Карлос IV"), 59, "Goya's last painting")
+    assert_equal(TITLES.index("Пейзаж от околностите на Дюселдорф"), 41,
                  "Shishkin's only painting")
     check_hidden_controls_hidden(app)
 
 
 @case
 def title_clicks(app, args):
-    """A title reached with the wheel and clicked chooses its painter and stays selected; a
-    further title of the same painter rewrites the same text; clicking the chosen painter again
-    changes nothing."""
+    """A title reached with the wheel and clicked chooses its painter, stays selected and keeps
+    the focus in the list; clicking the chosen painter again changes nothing but the focus; a
+    title of another painter chooses that painter. (Titles of one painter one after the other, up
+    and down the list, are qt_case_clicks_on_titles.)"""
     app.click_title("Мона Лиза")
     app.expect_result(10, "Мона Лиза", focus="Картини")
-    app.click_title("Благовещение")  # back up the list: the wheel the other way
-    app.expect_result(10, "Благовещение")
-    app.click_title("Поклонението на влъхвите")
-    app.expect_result(10, "Поклонението на влъхвите")
     app.click_painter(10)
     time.sleep(0.3)
-    app.expect_result(10, "Поклонението на влъхвите", focus="Леонардо да Винчи")
+    app.expect_result(10, "Мона Лиза", focus="Леонардо да Винчи")
     app.click_title("Момчета с хрътки")
-    app.expect_result(15, "Момчета с хрътки")
-
-
-@case
-def painter_group_by_keyboard(app, args):
-    """Tab from the text box into the painter group, Space to choose, arrows to move the choice;
-    Tab on to the list and Shift+Tab back to the chosen button."""
-    x_input.key("Tab")
-    app.expect("the first painter focused, none chosen",
-               lambda s: s["focus"] == catalogue.PAINTERS[0] and s["chosen"] == []
-               and s["text"] == assignment_statement())
-    painters = catalogue.PAINTERS
-    last_of_goya = catalogue.TITLES[catalogue.last_painting(15)]
-    app.press([
-        ("space", 0, "Свети Йероним", painters[0]),
-        ("Down", 1, "Тоалетът на Пупул", painters[1]),
-        ("Down Down", 3, "Ханибал, преминаващ Алпите", painters[3]),
-        ("Up", 2, "Селяни, ядящи картофи", painters[2]),
-        # All four arrows move the choice, and the group wraps at both ends.
-        ("Right", 3, "Ханибал, преминаващ Алпите", painters[3]),
-        ("Left Left Left", 0, "Свети Йероним", painters[0]),
-        ("Up", 15, last_of_goya, painters[15]),
-        ("Right", 0, "Свети Йероним", painters[0]),
-        ("Left", 15, last_of_goya, painters[15]),
-        ("Down Down Down", 2, "Селяни, ядящи картофи", painters[2]),
-        ("Tab", 2, "Селяни, ядящи картофи", "Картини"),
-        ("shift+Tab", 2, "Селяни, ядящи картофи", painters[2]),
-        ("shift+Tab", 2, "Селяни, ядящи картофи", "Резултат"),
-    ])
+    app.expect_result(15, "Момчета с хрътки", focus="Картини")
 
 
 @case
@@ -306,25 +332,19 @@ def list_by_keyboard(app, args):
     x_input.key("Down")  # the first key into an unselected list selects the framed first title
     app.expect("the first title chosen", lambda s: s["selected"] == ["Апокалипсис"])
     check_consistent(app.state(), "after Down in an unselected list")
-    app.press([
-        ("Home", 0, "Апокалипсис", "Картини"),
-        ("Down", 15, "Атаката на мемелюците"),
-        ("End", 3, "Ханибал, преминаващ Алпите"),
-    ])
+    # (Up, Down, Home and End from a selected title are qt_case_list_keys_choose_titles.)
+    app.press([("End", 3, "Ханибал, преминаващ Алпите", "Картини")])
     # Scrolled to its end the list has an empty strip under the last title; a click there
     # keeps the selection.
     extents = app.reader.painting_list().queryComponent().getExtents(app.atspi.DESKTOP_COORDS)
     x_input.click(extents.x + 20, extents.y + extents.height - 5)
     time.sleep(0.3)
     app.expect_result(3, "Ханибал, преминаващ Алпите")
-    app.press([
-        ("Up", 11, "Успение на Света Богородица"),
-        ("Home", 0, "Апокалипсис"),
-    ])
+    app.press([("Home", 0, "Апокалипсис")])
     x_input.key("Next")
-    state = app.state()
-    check_consistent(state, "after Page Down")
-    assert catalogue.TITLES.index(state["selected"][0]) > 5, "Page Down moved too little"
+    app.expect("Page Down to move the selection more than five titles down",
+               lambda s: len(s["selected"]) == 1 and TITLES.index(s["selected"][0]) > 5)
+    check_consistent(app.state(), "after Page Down")
     x_input.type_text("Мо")
     app.expect_result(15, "Момчета с хрътки")
     time.sleep(1.0)  # a pause starts a new search
@@ -348,7 +368,7 @@ def text_box_is_read_only(app, args):
     for painter in (None, 13):
         if painter is not None:
             app.click_painter(painter)
-            app.expect_result(painter, catalogue.TITLES[catalogue.last_painting(painter)])
+            app.expect_result(painter, TITLES[last_painting(painter)])
         before = app.state()
         app.click_text_box()
         for keys in edits:

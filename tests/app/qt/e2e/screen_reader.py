@@ -10,6 +10,15 @@ APP_NAME = "kartini"
 PATIENCE = float(os.environ.get("KARTINI_E2E_PATIENCE", "1"))
 
 
+def wait_until(condition, what, timeout=10):
+    """Waits until condition() holds, for `timeout` seconds (longer under valgrind)."""
+    deadline = time.monotonic() + timeout * PATIENCE
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
 class ScreenReader:
     def __init__(self, timeout=30):
         self.patience = PATIENCE
@@ -24,7 +33,7 @@ class ScreenReader:
             for app in desktop:
                 if app is not None and app.name == APP_NAME and app.childCount > 0:
                     return app
-            time.sleep(0.1)
+            time.sleep(0.02)
         raise AssertionError("kartini never appeared on the accessibility bus")
 
     def fresh(self):
@@ -61,20 +70,41 @@ class ScreenReader:
         except NotImplementedError:
             return [item.name for item in paintings if self.has(item, pyatspi.STATE_SELECTED)]
 
+    def controls(self):
+        """The painter buttons, the list and the text box a user meets, each with its state set
+        read once: (buttons, button states, list, list's states, box, box's states)."""
+        self.fresh()
+        buttons, paintings, box = [], None, None
+        for obj in self.window:
+            role = obj.getRole()
+            if role == pyatspi.ROLE_PANEL:
+                buttons = [b for b in obj if b.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+            elif role in (pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT):
+                states = obj.getState()
+                if states.contains(pyatspi.STATE_SHOWING):
+                    assert (paintings if role == pyatspi.ROLE_LIST else box) is None, \
+                        "two %s on show" % obj.getRoleName()
+                    if role == pyatspi.ROLE_LIST:
+                        paintings, list_states = obj, states
+                    else:
+                        box, box_states = obj, states
+        assert buttons and paintings is not None and box is not None, \
+            "the painter group, the list or the text box is missing"
+        return buttons, [b.getState() for b in buttons], paintings, list_states, box, box_states
+
     def snapshot(self):
         """The state a user meets: chosen painters, selected titles, text, focus."""
-        self.fresh()
-        _, buttons = self.painters()
-        paintings = self.painting_list()
-        box = self.text_box()
+        buttons, button_states, paintings, list_states, box, box_states = self.controls()
         selected = self.selected_titles(paintings)
         focus = None
-        for obj in buttons + [paintings, box]:
-            if self.has(obj, pyatspi.STATE_FOCUSED):
+        for obj, states in zip(buttons + [paintings, box],
+                               button_states + [list_states, box_states]):
+            if states.contains(pyatspi.STATE_FOCUSED):
                 focus = obj.name
         text = box.queryText()
         return {
-            "chosen": [b.name for b in buttons if self.has(b, pyatspi.STATE_CHECKED)],
+            "chosen": [b.name for b, states in zip(buttons, button_states)
+                       if states.contains(pyatspi.STATE_CHECKED)],
             "selected": selected,
             "text": text.getText(0, text.characterCount),
             "focus": focus,
@@ -90,7 +120,7 @@ class ScreenReader:
                 return state
             if time.monotonic() > deadline:
                 raise AssertionError("timed out waiting for %s; last seen: %r" % (what, state))
-            time.sleep(0.05)
+            time.sleep(0.02)
 
     @staticmethod
     def centre(obj, dx=None):

@@ -19,9 +19,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import catalogue  # noqa: E402
 import x_input  # noqa: E402
-from cases import Kartini, assert_equal  # noqa: E402
+from cases import PAINTERS, TITLES, Kartini, painter_of, result_lines  # noqa: E402
 from orca_session import Orca, start_window_manager  # noqa: E402
 from session import Session, run_case  # noqa: E402
 
@@ -36,7 +35,7 @@ def case(function):
 
 def spoken_result(painter):
     """The notification Orca reads after a choice of the painter or one of the painter's titles."""
-    lines = catalogue.result_lines(painter)
+    lines = result_lines(painter)
     return "notification %s. %s %s." % (lines[0].rstrip(), lines[1], ", ".join(lines[2:]))
 
 
@@ -159,7 +158,7 @@ def painter_keys_are_spoken(listener):
     """Tab into the painter group and Space: the painter's result is spoken and the focus stays
     on the button; each arrow to another painter speaks the button, its place in the group, and
     the new result; a run of arrows speaks at most the results it passes, the last one surely."""
-    painters = catalogue.PAINTERS
+    painters = PAINTERS
     listener.key("Tab", hears(painters[0] + ".", "1 of 16."), "the first painter",
                  [group_named(1)])
     listener.key("space", hears(chose(0)), "Dürer's result",
@@ -178,21 +177,21 @@ def list_keys_are_spoken(listener):
     painter's result; leaving and entering again starts from the selected
     title; where-am-I says the title's place in the list."""
     selected = "Свети Йероним"
-    first = catalogue.TITLES[0]
-    following = catalogue.TITLES[1]
-    painter = catalogue.painter_of(following)
+    first = TITLES[0]
+    following = TITLES[1]
+    painter = painter_of(following)
     place = "2 of 70."
     listener.key("Tab space", hears(chose(0)), "Dürer's result")
     listener.key("Tab", hears(LIST_ANNOUNCED, selected + ".",
-                              "%d of 70." % (catalogue.TITLES.index(selected) + 1)),
+                              "%d of 70." % (TITLES.index(selected) + 1)),
                  "the selected title")
     # Another of Dürer's titles: the text box keeps its text, and it is not told again.
-    assert catalogue.painter_of(first) == 0
+    assert painter_of(first) == 0
     listener.key("Home", hears(first + ".", "1 of 70."), "Dürer's first title",
                  [not_said(chose(0), "the unchanged result told again")])
     listener.key("Down", hears(following + ".", place, chose(painter)),
                  "the next title and its result", [result_spoken(painter)])
-    listener.key("shift+Tab", hears(catalogue.PAINTERS[painter] + "."), "back to the painter",
+    listener.key("shift+Tab", hears(PAINTERS[painter] + "."), "back to the painter",
                  [not_said(chose(painter), "the result again, though nothing was chosen")])
     listener.key("Tab", hears(LIST_ANNOUNCED, following + ".", place), "the selected title again")
     # Where am I (the keypad's Enter): the title and its place in the list.

@@ -21,7 +21,7 @@ def click(x, y, button=1):
 
 def wheel(x, y, notches):
     """Turns the wheel over (x, y): positive notches scroll down, negative up."""
-    xdotool("mousemove", x, y, "click", "--repeat", abs(notches), "--delay", 30,
+    xdotool("mousemove", x, y, "click", "--repeat", abs(notches), "--delay", 5,
             5 if notches > 0 else 4)
 
 
@@ -73,11 +73,15 @@ class Display:
         self.wm_protocols = self.x.intern_atom("WM_PROTOCOLS")
         self.wm_delete = self.x.intern_atom("WM_DELETE_WINDOW")
 
-    def program_window(self, program_class="kartini", timeout=60):
+    def program_window(self, program_class="kartini", timeout=60, process=None):
         """The program's mapped top-level window, once there is one. Found by its class, not
-        its process id, so that a program run under strace or valgrind is found too."""
+        its process id, so that a program run under strace or valgrind is found too. Given the
+        program's process, gives up as soon as it has ended."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
+            if process is not None and process.poll() is not None:
+                raise AssertionError("the program ended with status %d before it mapped a window"
+                                     % process.returncode)
             for window in self._top_levels():
                 try:
                     names = window.get_wm_class()
@@ -86,7 +90,7 @@ class Display:
                     continue
                 if names is not None and program_class in names and mapped:
                     return window
-            time.sleep(0.05)
+            time.sleep(0.02)
         raise AssertionError("the program mapped no window")
 
     def _top_levels(self):
