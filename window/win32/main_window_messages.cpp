@@ -1,5 +1,5 @@
 // How the main window answers Windows: the keys it takes before the dialog manager, and the
-// messages it and its controls send it, each handed to the part of the window that deals with it.
+// messages it and its controls send it, each handed to the piece of the window that deals with it.
 #include <cstddef>
 
 #include "catalogue/catalogue.h"

@@ -57,9 +57,9 @@ std::string NameOfControl(HWND main_window, HWND control) {
   if (control == nullptr) {
     return "(no focus)";
   }
-  for (const window::ControlSpec& spec : window::kControls) {
-    if (ControlOf(main_window, spec.name, spec.index) == control) {
-      return std::string(window::NameOf(spec.name)) + "(" + std::to_string(spec.index) + ")";
+  for (const window::ControlSpec& definition : window::kControls) {
+    if (ControlOf(main_window, definition.name, definition.index) == control) {
+      return std::string(window::NameOf(definition.name)) + "(" + std::to_string(definition.index) + ")";
     }
   }
   return "(another window)";
