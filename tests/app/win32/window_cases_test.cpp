@@ -59,7 +59,8 @@ std::string NameOfControl(HWND main_window, HWND control) {
   }
   for (const window::ControlSpec& definition : window::kControls) {
     if (ControlOf(main_window, definition.name, definition.index) == control) {
-      return std::string(window::NameOf(definition.name)) + "(" + std::to_string(definition.index) + ")";
+      return std::string(window::NameOf(definition.name)) + "(" + std::to_string(definition.index) +
+             ")";
     }
   }
   return "(another window)";
