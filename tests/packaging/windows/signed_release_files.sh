@@ -7,7 +7,7 @@
 #   signed_release_files.sh BUILD OUTPUT
 set -euo pipefail
 build=$1
-output=$2
+output=$(realpath -m "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 release_files=$here/../../../packaging/windows/release-files.sh
 
@@ -48,7 +48,8 @@ cmp "$work/unsigned/kartini.msi" "$build/packaging/windows/kartini.msi" ||
 "$release_files" --build-dir "$build" --out "$output" --certificate "$work/signer.p12" \
   --password-file "$work/password"
 
-msiextract -C "$work/extracted" "$output/kartini.msi" >/dev/null
+# msiextract writes the package's icon under the current folder, whatever -C says.
+(cd "$work" && msiextract -C extracted "$output/kartini.msi" >/dev/null)
 inside="$work/extracted/Program Files/kartini/kartini.exe"
 cmp "$output/kartini.exe" "$inside" || fail "the package does not carry the signed kartini.exe"
 
