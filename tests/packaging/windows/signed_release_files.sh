@@ -111,6 +111,6 @@ for file in kartini.exe kartini.msi; do
     >/dev/null 2>&1 && fail "$file without a time stamp verifies after the certificate expired"
 done
 
-((status == 0)) && echo "kartini.exe and kartini.msi signed (SHA-256), verified against their CA only;" \
-  "time-stamped, after it expired"
+((status == 0)) && echo "kartini.exe and kartini.msi signed (SHA-256), verified against their" \
+  "CA only; time-stamped, after it expired"
 exit $status
