@@ -13,15 +13,16 @@ How it is checked:
     and ended once with a program of its own that does nothing (cmd.exe /c exit), so that Wine's
     first-use writes are done. After the session every file and folder of the copy is as it was
     (same size, time and inode), but for the registry's three files; and in the registry only the
-    values of WINES_OWN_VALUES changed, each written by Wine itself whatever program runs. A
-    program that kept anything would do it in a file (its folder, the user's profile, the
-    temporary folder) or under a key of its own (Software\\kartini, its settings): both are
-    caught.
+    values of WINES_OWN_VALUES changed, each written by Wine itself whatever program runs. Every
+    file beside the program and in the folder it starts in is as it was too. A program that kept
+    anything would do it in a file (beside itself, in the user's profile, in the temporary
+    folder) or under a key of its own (Software\\kartini, its settings): both are caught.
 """
 
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -98,6 +99,11 @@ def files(prefix):
     return found
 
 
+def folder_files(folder):
+    """The files right in a folder outside the prefix, with their sizes and times."""
+    return {os.path.join(folder, name): files(folder).get(name) for name in os.listdir(folder)}
+
+
 def registry(path):
     """A .reg file as (key, line) pairs, one for each key and each of its values; the times Wine
     stamps on keys left out."""
@@ -149,7 +155,8 @@ def loads_by_process(trace):
 def main():
     with_xvfb, run_under_wine, test_program, program = sys.argv[1:5]
     base = base_prefix(run_under_wine)
-    scratch = tempfile.mkdtemp(prefix="kartini-privacy-")
+    # Beside the build's prefix, on its file system, where its files can be linked.
+    scratch = tempfile.mkdtemp(prefix="privacy-", dir=os.path.dirname(base))
     prefix = os.path.join(scratch, "prefix")
     settled = os.path.join(scratch, "settled")
     env = dict(os.environ, KARTINI_WINE_PREFIX=prefix)
@@ -162,6 +169,10 @@ def main():
         for name in REGISTRY_FILES:
             shutil.copy2(os.path.join(prefix, name), settled)
         before = files(prefix)
+        # And beside the program, and in the folder it starts in, where a program keeps its
+        # settings when it is carried on a stick.
+        beside = {folder: folder_files(folder)
+                  for folder in {os.path.dirname(os.path.abspath(program)), os.getcwd()}}
 
         session = dict(env, KARTINI_PROGRAM="Z:" + os.path.abspath(program),
                        KARTINI_WINEDEBUG="-all,+pid,+loaddll")
@@ -192,6 +203,10 @@ def main():
             print("the program loaded: " + " ".join(sorted(set(sum(programs, [])))))
 
         failures += changes(before, files(prefix), settled, prefix)
+        for folder, was in beside.items():
+            now = folder_files(folder)
+            failures += ["%s: %s -> %s" % (path, was.get(path, "absent"), now.get(path, "absent"))
+                         for path in sorted(set(was) | set(now)) if was.get(path) != now.get(path)]
         for failure in failures:
             print(failure)
         print("passed" if not failures else "FAILED")
@@ -202,4 +217,6 @@ def main():
 
 
 if __name__ == "__main__":
+    # CTest's time limit ends the test with SIGTERM: the copy of the prefix goes too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     sys.exit(main())
