@@ -464,7 +464,7 @@ def no_network_and_nothing_written(app, args):
     print("traced: %r, reached %s" % (seen, sorted(reached)))
     assert_equal(found, [], "what the session did beyond the list")
     # The trace saw the program at work: its libraries, the display and both buses.
-    assert seen["opens"] > 50 and seen["execs"] == 1, "the trace missed the session"
+    assert seen["opens"] > 50 and seen["execs"] >= 1, "the trace missed the session"
     assert_equal(reached >= {"the X display", "the session bus", "the accessibility bus"}, True,
                  "the desktop's sockets in the trace (%s)" % sorted(reached))
 

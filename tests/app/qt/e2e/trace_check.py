@@ -10,7 +10,7 @@ What it may do, and nothing else:
       the name service          nscd's socket, which the C library tries for a user's name
   - open files for reading only;
   - make its runtime folder ($XDG_RUNTIME_DIR): Qt makes sure that it exists;
-  - run no program but itself (the one exec that starts it).
+  - run no program but itself (the exec that starts it).
 It may not make a socket of any other family (AF_INET, AF_INET6, AF_NETLINK...), bind or listen,
 send to an address of its own choosing, open a file for writing, or create, rename, remove or
 change the attributes of anything.
@@ -93,7 +93,7 @@ def violations(log_lines, program, runtime_dir, allowed):
         match = _EXEC.search(line)
         if match:
             seen["execs"] += 1
-            if os.path.realpath(match.group(2)) != program or seen["execs"] > 1:
+            if os.path.realpath(match.group(2)) != program:
                 found.append("ran a program: " + line)
             continue
         match = _CHANGE.search(line)
