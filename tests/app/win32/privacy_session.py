@@ -193,7 +193,7 @@ def main():
                     if libraries and libraries[0] == os.path.basename(program).lower()]
         tests = len(re.findall(r"^\[       OK \]", result.stdout, re.MULTILINE))
         print("%d runs of %s, %d tests" % (len(programs), os.path.basename(program), tests))
-        if not programs or len(programs) != tests:
+        if tests != len(SESSION.split(":")) or len(programs) != tests:
             failures.append("the load trace saw %d runs of the program in %d tests" %
                             (len(programs), tests))
         for libraries in programs:
