@@ -39,8 +39,10 @@ PATIENCE = 30
 
 
 @contextlib.contextmanager
-def chromium(width=800, height=600):
-    """Headless Chromium that talks to no one, with a profile of its own."""
+def chromium(width=800, height=600, net_log=None):
+    """Headless Chromium that talks to no one, with a profile of its own; with net_log, it writes
+    every request, name lookup and connection it makes to that file, complete once it has
+    quit."""
     profile = tempfile.mkdtemp(prefix='kartini-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
@@ -50,6 +52,8 @@ def chromium(width=800, height=600):
                      '--disable-dev-shm-usage', '--lang=bg', f'--user-data-dir={profile}',
                      f'--window-size={width},{height}'):
         options.add_argument(argument)
+    if net_log:
+        options.add_argument(f'--log-net-log={net_log}')
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     driver = webdriver.Chrome(options=options, service=ChromeService(CHROMEDRIVER))
     try:

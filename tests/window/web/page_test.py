@@ -10,7 +10,9 @@ import hashlib
 import json
 import os
 import re
+import shutil
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -464,6 +466,109 @@ class Served(PageTest):
                     if entry['level'] in ('SEVERE', 'WARNING')]
         self.assertEqual(problems, [])
 
+
+class Privacy(unittest.TestCase):
+    """Served from a web server, used, installed and then opened offline, the page asks for
+    nothing but the site's own files, connects nowhere else, and keeps nothing about its user:
+    no cookie, no local or session storage, no database; its only store is the service worker's
+    copy of the site's own files. Chromium's own record of the network (its net log) says what
+    was asked for and by whom: the page, its service worker or the browser itself."""
+
+    # The kinds of storage that may hold anything once the page has run, as Chromium names them.
+    MAY_HOLD = {'cache_storage', 'service_workers'}
+
+    def test_it_asks_only_for_its_own_files_and_keeps_only_their_copy(self):
+        scratch = tempfile.mkdtemp(prefix='kartini-privacy-')
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
+        net_log = os.path.join(scratch, 'net-log.json')
+        with browsers.chromium(net_log=net_log) as driver:
+            with browsers.web_server(SITE) as address:
+                browsers.open_page(driver, address + 'index.html')
+                self.use(driver)
+                driver.set_script_timeout(browsers.PATIENCE)
+                self.assertTrue(driver.execute_async_script(
+                    'const done = arguments[arguments.length - 1];'
+                    'navigator.serviceWorker.ready.then((r) => done(!!r.active))'))
+            browsers.open_page(driver, address + 'index.html')  # offline, from the copy
+            self.use(driver)
+            kept = self.kept(driver, address)
+        own = {address + name for name in os.listdir(SITE)} | {address}
+        self.assertEqual(kept['cookies'], [])
+        self.assertEqual(kept['page'].pop('cookie'), '')
+        self.assertEqual(kept['page'].pop('local storage'), 0)
+        self.assertEqual(kept['page'].pop('session storage'), 0)
+        self.assertEqual(kept['page'].pop('databases'), [])
+        cached = kept['page'].pop('caches')
+        self.assertEqual(len(cached), 1, cached)
+        copied = next(iter(cached.values()))
+        self.assertTrue(copied, 'the offline copy is empty')
+        self.assertEqual(sorted(set(copied) - own), [])
+        self.assertEqual(kept['page'], {})  # nothing unchecked
+        self.assertEqual(sorted(kept['storage'] - self.MAY_HOLD), [])
+        origin = address[:-1]
+        asked, looked_up = self.network(net_log, origin)
+        self.assertIn(address + 'index.html', asked.get(origin, set()))
+        self.assertEqual(sorted(asked.pop(origin) - own), [])
+        self.assertEqual(asked, {})  # no request made for anyone else
+        self.assertEqual(sorted(looked_up - {origin}), [])
+
+    @staticmethod
+    def use(driver):
+        """A few choices: painters by clicks, titles by the keyboard."""
+        for painter in (3, 10, 15):
+            browsers.click_at_middle(driver, browsers.PAINTER_BUTTON, painter)
+        browsers.press(driver, Keys.TAB, Keys.HOME, Keys.ARROW_DOWN)
+        browsers.wait_until(lambda: browsers.page_state(driver)['selected'] == TITLES[1],
+                            'the second title chosen')
+
+    @staticmethod
+    def kept(driver, address):
+        """Whatever the site keeps: the browser's cookies, the page's stores, and the kinds of
+        storage that hold anything for the site's origin."""
+        page = driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            (async () => {
+              const caches_ = {};
+              for (const name of await caches.keys()) {
+                const cache = await caches.open(name);
+                caches_[name] = (await cache.keys()).map((request) => request.url);
+              }
+              return {'cookie': document.cookie, 'local storage': localStorage.length,
+                      'session storage': sessionStorage.length,
+                      'databases': (await indexedDB.databases()).map((d) => d.name),
+                      'caches': caches_};
+            })().then(done, (error) => done({'error': String(error)}));''')
+        usage = driver.execute_cdp_cmd('Storage.getUsageAndQuota', {'origin': address[:-1]})
+        return {'cookies': driver.execute_cdp_cmd('Network.getAllCookies', {})['cookies'],
+                'page': page,
+                'storage': {kind['storageType'] for kind in usage['usageBreakdown']
+                            if kind['usage'] > 0}}
+
+    @staticmethod
+    def network(net_log, origin):
+        """From Chromium's net log: the addresses asked for, by the origin that asked (the site's
+        page and its service worker, or anyone they let in), and the hosts looked up for the
+        site, which a hint to connect early would add. The browser's own requests name no origin (the navigations WebDriver asks for, and
+        its checks for updates and accounts, which the page has no part in): they are left out."""
+        with open(net_log, encoding='utf-8') as file:
+            log = json.load(file)
+        kinds = {number: name for name, number in log['constants']['logEventTypes'].items()}
+        site = origin.rsplit(':', 1)[0] + ' '  # as a request's network key names it
+        asked, looked_up, browsers_own = {}, set(), set()
+        for event in log['events']:
+            kind, parameters = kinds.get(event['type']), event.get('params', {})
+            initiator = parameters.get('initiator', 'not an origin')
+            if kind == 'URL_REQUEST_START_JOB' and 'url' in parameters:  # not its end
+                if initiator == 'not an origin':
+                    browsers_own.add('/'.join(parameters['url'].split('/')[:3]))
+                else:
+                    asked.setdefault(initiator, set()).add(parameters['url'])
+            elif (kind == 'HOST_RESOLVER_MANAGER_REQUEST'
+                  and parameters.get('network_anonymization_key', '').startswith(site)):
+                looked_up.add(parameters['host'])
+        # A lookup for the site's sake of a host that the browser asked for itself is the
+        # browser's: its form filling asks its server about the page's form.
+        return asked, looked_up - browsers_own
 
 if __name__ == '__main__':
     SITE, AXE_SCRIPT = sys.argv[1], sys.argv[2]

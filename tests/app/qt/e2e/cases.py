@@ -434,9 +434,11 @@ def random_input(app, args):
 
 @case
 @traced
-def writes_nothing(app, args):
-    """A session of clicks and keys opens no file for writing, changes nothing on disk and
-    connects only to the local display and buses."""
+def no_network_and_nothing_written(app, args):
+    """A session of clicks and keys on painters and titles stays within the written list of
+    trace_check.py: no socket but local ones, connected only to the X display, the session and
+    accessibility buses and the name service; no file opened for writing, nothing changed on disk
+    but the runtime folder made; no other program run."""
     app.click_painter(7)
     app.expect_result(7, "Иван Грозни убива сина си")
     app.click_title("Бурлаци на Волга")
@@ -444,15 +446,27 @@ def writes_nothing(app, args):
     app.press([
         ("Down", 13, "Буря в Галилейско море"),
         ("End", 3, "Ханибал, преминаващ Алпите"),
+        ("shift+Tab Up", 2, "Селяни, ядящи картофи"),
+        ("Tab Home", 0, "Апокалипсис", "Картини"),
     ])
+    app.click_painter(10)
+    app.expect_result(10, TITLES[last_painting(10)])
+    app.click_text_box()
+    x_input.key("ctrl+a", "ctrl+c")
     app.close()
     assert_equal(app.session.wait_for_exit(30), 0, "exit status")
+    env = app.session.env
+    allowed = trace_check.allowed_sockets(env["DISPLAY"], env["DBUS_SESSION_BUS_ADDRESS"],
+                                          app.session.accessibility_bus)
     with open(args.trace_log, encoding="utf-8", errors="replace") as log:
-        found, seen = trace_check.violations(log, app.session.env["XDG_RUNTIME_DIR"])
-    print("traced: %r" % seen)
-    assert_equal(found, [], "what the session must not do")
+        found, seen, reached = trace_check.violations(log, args.program,
+                                                      env["XDG_RUNTIME_DIR"], allowed)
+    print("traced: %r, reached %s" % (seen, sorted(reached)))
+    assert_equal(found, [], "what the session did beyond the list")
     # The trace saw the program at work: its libraries, the display and both buses.
-    assert seen["opens"] > 50 and seen["connections"] >= 3, "the trace missed the session"
+    assert seen["opens"] > 50 and seen["execs"] >= 1, "the trace missed the session"
+    assert_equal(reached >= {"the X display", "the session bus", "the accessibility bus"}, True,
+                 "the desktop's sockets in the trace (%s)" % sorted(reached))
 
 
 @case

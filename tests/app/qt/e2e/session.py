@@ -41,6 +41,7 @@ class Session:
         self.display = None
         self.app = None
         self.app_log = None
+        self.accessibility_bus = None
         self._group = None
         self._processes = []
         self._marker = secrets.token_hex(8)
@@ -164,6 +165,8 @@ class Session:
                  "org.a11y.Bus.GetAddress"],
                 env=self.env, capture_output=True, text=True)
             if result.returncode == 0 and "unix:" in result.stdout:
+                # Its address, for the cases that check where the program connects.
+                self.accessibility_bus = result.stdout.split('"')[1]
                 return
             time.sleep(0.05)
         raise SessionError("the accessibility bus did not come up")
