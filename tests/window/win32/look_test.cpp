@@ -83,7 +83,8 @@ double WeakestEdgeContrast(const WindowPixels& pixels, const RECT& row, COLORREF
 
 // The chosen title, with the keyboard focus in the list and without it: a strong highlight with a
 // focus frame that stands out from the highlight inside it and from the list outside it, and a
-// quiet highlight when the focus is elsewhere; the title readable on both.
+// quiet highlight when the focus is elsewhere, which stands out from the list and from the strong
+// highlight; the title readable on both.
 void ExpectTheListToShowItsFocus(WindowUnderTest& shown) {
   HWND list = shown.Control(ControlName::kList1, 0);
   constexpr int kMonaLisa = 37;
@@ -113,8 +114,10 @@ void ExpectTheListToShowItsFocus(WindowUnderTest& shown) {
       << "the focus frame does not stand out from the list";
 
   const COLORREF quiet = unfocused.At(background_point.x, background_point.y);
-  EXPECT_NE(quiet, highlight) << "the same highlight without the focus";
-  EXPECT_NE(quiet, field) << "no highlight without the focus";
+  EXPECT_GE(ContrastRatio(quiet, field), window::kIndicatorContrast)
+      << "the quiet highlight does not stand out from the list";
+  EXPECT_GE(ContrastRatio(quiet, highlight), window::kIndicatorContrast)
+      << "the quiet highlight looks too much like the strong one";
   EXPECT_GE(StrongestContrast(unfocused, inside, quiet), window::kTextContrast)
       << "the unfocused title is faint";
   EXPECT_LT(WeakestEdgeContrast(unfocused, row, quiet), window::kIndicatorContrast)
