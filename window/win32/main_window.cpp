@@ -176,8 +176,18 @@ std::string MainWindow::OutputText() const {
 }
 
 void MainWindow::SetOutputText(const std::string& text) {
+  HWND box = Text1(0);
+  // An edit control lays out, scrolls and paints the text line by line as it takes it in. Its
+  // redrawing is suspended while it is filled, and it is painted once with the whole text, at its
+  // first line. The suspension is the default handling of WM_SETREDRAW, asked for directly: an edit
+  // control passes the message on to it on Windows, but Wine's takes it without doing so.
+  DefWindowProcW(box, WM_SETREDRAW, FALSE, 0);
   // The edit control keeps CR LF as its own line end, so the text reads back as written.
-  SetWindowTextW(Text1(0), ToWide(text).c_str());
+  SetWindowTextW(box, ToWide(text).c_str());
+  SendMessageW(box, EM_SETSEL, 0, 0);
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  DefWindowProcW(box, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
   // The box's screen-reader object names it for what it shows; they are told of the new name.
   if (reactions_.TextWritten(text).new_box_name) {
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Text1(0), OBJID_CLIENT, CHILDID_SELF);
