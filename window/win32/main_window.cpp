@@ -13,6 +13,7 @@
 #include "window/win32/placement.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/table_controls.h"
+#include "window/win32/text_colours.h"
 #include "window/win32/title_tips.h"
 #include "window/win32/wide_text.h"
 #include "window/win32/window_font.h"
@@ -40,7 +41,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance) {
+MainWindow::MainWindow(HINSTANCE instance, HighContrastQuery high_contrast)
+    : high_contrast_(high_contrast) {
   INITCOMMONCONTROLSEX common_controls = {sizeof(common_controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common_controls);
 
@@ -60,7 +62,22 @@ MainWindow::MainWindow(HINSTANCE instance) {
       std::make_unique<PainterGroup>(window_, painter_buttons, ToColorRef(kPainterColour));
   title_tips_ = std::make_unique<TitleTips>(List1(0));
   result_alert_ = std::make_unique<ResultAlert>(window_, instance, kResultAlertId);
+  FollowHighContrast(false);
   CentreInWorkArea(window_);
+}
+
+void MainWindow::FollowHighContrast(bool repaint) {
+  const bool on = high_contrast_();
+  if (on == colours_.UsesSystemColours() && !repaint) {
+    return;
+  }
+  colours_.UseSystemColours(on);
+  if (on) {
+    painter_group_->SetColours(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT));
+  } else {
+    painter_group_->SetColours(ToColorRef(kPainterColour), kTextOnFixedColour);
+  }
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 MainWindow::~MainWindow() {

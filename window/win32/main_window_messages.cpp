@@ -84,6 +84,17 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DRAWITEM:
       DrawListItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam), dots_per_inch_);
       return TRUE;
+    case WM_SETTINGCHANGE:
+      FollowHighContrast(false);
+      return DefWindowProcW(window_, message, wparam, lparam);
+    case WM_SYSCOLORCHANGE:
+      // The common controls keep the system's colours and learn of a change only from their
+      // parent.
+      for (const ControlSpec& definition : kControls) {
+        SendMessageW(Control(definition.name, definition.index), WM_SYSCOLORCHANGE, 0, 0);
+      }
+      FollowHighContrast(true);
+      return 0;
     case WM_NEXTDLGCTL:
       OnNextDialogControl(wparam, lparam);
       return 0;
