@@ -67,6 +67,10 @@ MainWindow::MainWindow(HINSTANCE instance, HighContrastQuery high_contrast)
 }
 
 void MainWindow::FollowHighContrast(bool repaint) {
+  // Windows may tell of a change while the controls are still being made.
+  if (!painter_group_) {
+    return;
+  }
   const bool on = high_contrast_();
   if (on == colours_.UsesSystemColours() && !repaint) {
     return;
