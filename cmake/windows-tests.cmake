@@ -19,10 +19,11 @@ configure_file(
   OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(KARTINI_RUN_UNDER_WINE ${CMAKE_BINARY_DIR}/wine/run-under-wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KARTINI_RUN_UNDER_WINE})
-# The launchers of the tests that show a window: a virtual X server of the test's own, and a Wine
-# prefix of a given dpi.
+# The launchers of the tests that show a window: a virtual X server of the test's own, a Wine
+# prefix of a given dpi, and one with settings of a .reg file.
 set(KARTINI_WITH_XVFB ${PROJECT_SOURCE_DIR}/tests/support/win32/with-xvfb ${KARTINI_WINE_PREFIX})
 set(KARTINI_AT_DPI ${PROJECT_SOURCE_DIR}/tests/support/win32/at-dpi)
+set(KARTINI_IN_PREFIX_COPY ${PROJECT_SOURCE_DIR}/tests/support/win32/in-prefix-copy)
 
 # The prefix is made while building, so that no test waits the quarter of a minute it takes.
 add_custom_command(OUTPUT ${KARTINI_WINE_PREFIX}/system.reg COMMAND ${KARTINI_RUN_UNDER_WINE}

@@ -9,6 +9,11 @@ ControlColours::ControlColours()
     : background_(CreateSolidBrush(ToColorRef(kMainWindow.background))) {}
 
 HBRUSH ControlColours::ForControl(UINT message, HDC dc, const ControlSpec& definition) {
+  if (definition.background && system_colours_) {
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+  }
   if (definition.background) {
     const COLORREF colour = ToColorRef(*definition.background);
     SetTextColor(dc, kTextOnFixedColour);

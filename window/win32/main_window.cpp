@@ -13,6 +13,7 @@
 #include "window/win32/placement.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/table_controls.h"
+#include "window/win32/text_colours.h"
 #include "window/win32/title_tips.h"
 #include "window/win32/wide_text.h"
 #include "window/win32/window_font.h"
@@ -40,7 +41,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance) {
+MainWindow::MainWindow(HINSTANCE instance, HighContrastQuery high_contrast)
+    : high_contrast_(high_contrast) {
   INITCOMMONCONTROLSEX common_controls = {sizeof(common_controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common_controls);
 
@@ -60,7 +62,26 @@ MainWindow::MainWindow(HINSTANCE instance) {
       std::make_unique<PainterGroup>(window_, painter_buttons, ToColorRef(kPainterColour));
   title_tips_ = std::make_unique<TitleTips>(List1(0));
   result_alert_ = std::make_unique<ResultAlert>(window_, instance, kResultAlertId);
+  FollowHighContrast(false);
   CentreInWorkArea(window_);
+}
+
+void MainWindow::FollowHighContrast(bool repaint) {
+  // Windows may tell of a change while the controls are still being made.
+  if (!painter_group_) {
+    return;
+  }
+  const bool on = high_contrast_();
+  if (on == colours_.UsesSystemColours() && !repaint) {
+    return;
+  }
+  colours_.UseSystemColours(on);
+  if (on) {
+    painter_group_->SetColours(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT));
+  } else {
+    painter_group_->SetColours(ToColorRef(kPainterColour), kTextOnFixedColour);
+  }
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 MainWindow::~MainWindow() {
@@ -176,8 +197,18 @@ std::string MainWindow::OutputText() const {
 }
 
 void MainWindow::SetOutputText(const std::string& text) {
+  HWND box = Text1(0);
+  // An edit control lays out, scrolls and paints the text line by line as it takes it in. Its
+  // redrawing is suspended while it is filled, and it is painted once with the whole text, at its
+  // first line. The suspension is the default handling of WM_SETREDRAW, asked for directly: an edit
+  // control passes the message on to it on Windows, but Wine's takes it without doing so.
+  DefWindowProcW(box, WM_SETREDRAW, FALSE, 0);
   // The edit control keeps CR LF as its own line end, so the text reads back as written.
-  SetWindowTextW(Text1(0), ToWide(text).c_str());
+  SetWindowTextW(box, ToWide(text).c_str());
+  SendMessageW(box, EM_SETSEL, 0, 0);
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  DefWindowProcW(box, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
   // The box's screen-reader object names it for what it shows; they are told of the new name.
   if (reactions_.TextWritten(text).new_box_name) {
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Text1(0), OBJID_CLIENT, CHILDID_SELF);

@@ -1,8 +1,9 @@
 // The program's single window on the Win32 API: the controls of the window table as real
 // STATIC, BUTTON, LISTBOX and EDIT controls, the selection logic that their notifications drive,
 // and the CatalogueView that the logic reads and writes them by. Its controls are made in
-// table_controls, its colours kept in control_colours, its list drawn in list_item_drawing, its
-// place chosen in placement; its messages are answered in main_window_messages.cpp.
+// table_controls, its colours kept in control_colours (the system's under high contrast), its list
+// drawn in list_item_drawing, its place chosen in placement; its messages are answered in
+// main_window_messages.cpp.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include "window/win32/com_apartment.h"
 #include "window/win32/control_colours.h"
 #include "window/win32/gdi_object.h"
+#include "window/win32/high_contrast.h"
 #include "window/win32/painter_group.h"
 #include "window/win32/result_alert.h"
 #include "window/win32/title_tips.h"
@@ -27,8 +29,9 @@ namespace kartini::window::win32 {
 class MainWindow : public browser::CatalogueView {
  public:
   // Creates the window and its controls, hidden; Show puts it on the screen. When Windows refuses
-  // to create the window, Handle() is null and the object holds nothing.
-  explicit MainWindow(HINSTANCE instance);
+  // to create the window, Handle() is null and the object holds nothing. `high_contrast` says
+  // whether the user asked for high contrast; the program asks Windows.
+  explicit MainWindow(HINSTANCE instance, HighContrastQuery high_contrast = &SystemHighContrast);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -73,8 +76,12 @@ class MainWindow : public browser::CatalogueView {
   LRESULT OnControlColour(UINT message, WPARAM wparam, LPARAM lparam);
   void OnNextDialogControl(WPARAM wparam, LPARAM lparam);
   void OnActivate(WPARAM wparam);
+  // Asks whether high contrast is on and takes the system's colours or the table's accordingly;
+  // repaints the whole window when they changed, or always with `repaint`.
+  void FollowHighContrast(bool repaint);
 
   ComApartment com_;
+  HighContrastQuery high_contrast_;
   HWND window_ = nullptr;
   int dots_per_inch_ = kReferenceDotsPerInch;
   GdiObject<HFONT> font_;

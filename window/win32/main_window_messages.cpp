@@ -28,6 +28,15 @@ bool MainWindow::TakeKeyboardMessage(MSG& message) {
       (message.hwnd == window_ || IsChild(window_, message.hwnd))) {
     return true;
   }
+  // Tab into the text box goes where the dialog manager sends Tab on Windows, whose select-all
+  // would otherwise leave the caret at the end of the text and scroll its first line away (Wine's
+  // does so for a window that is not a dialog).
+  if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+      GetKeyState(VK_MENU) >= 0 && message.hwnd != Text1(0) && IsChild(window_, message.hwnd) &&
+      GetNextDlgTabItem(window_, message.hwnd, GetKeyState(VK_SHIFT) < 0) == Text1(0)) {
+    SendMessageW(window_, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+    return true;
+  }
   return IsDialogMessageW(window_, &message) != FALSE;
 }
 
@@ -75,6 +84,17 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DRAWITEM:
       DrawListItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam), dots_per_inch_);
       return TRUE;
+    case WM_SETTINGCHANGE:
+      FollowHighContrast(false);
+      return DefWindowProcW(window_, message, wparam, lparam);
+    case WM_SYSCOLORCHANGE:
+      // The common controls keep the system's colours and learn of a change only from their
+      // parent.
+      for (const ControlSpec& definition : kControls) {
+        SendMessageW(Control(definition.name, definition.index), WM_SYSCOLORCHANGE, 0, 0);
+      }
+      FollowHighContrast(true);
+      return 0;
     case WM_NEXTDLGCTL:
       OnNextDialogControl(wparam, lparam);
       return 0;
@@ -131,8 +151,19 @@ void MainWindow::OnNextDialogControl(WPARAM wparam, LPARAM lparam) {
   // What the dialog manager sends for Tab and Shift+Tab; a plain window must act on it itself.
   HWND target = LOWORD(lparam) != 0 ? reinterpret_cast<HWND>(wparam)
                                     : GetNextDlgTabItem(window_, GetFocus(), wparam != 0);
-  if (target != nullptr) {
-    SetFocus(target);
+  if (target == nullptr) {
+    return;
+  }
+  // As the dialog manager does, Tab selects the whole text of the box it enters; the selection is
+  // anchored at the text's end and the caret stands at its start, so the first line stays in view.
+  const bool selects_all = target == Text1(0) && LOWORD(lparam) == 0;
+  if (selects_all) {
+    const LRESULT length = SendMessageW(target, WM_GETTEXTLENGTH, 0, 0);
+    SendMessageW(target, EM_SETSEL, static_cast<WPARAM>(length), 0);
+  }
+  SetFocus(target);
+  if (selects_all) {
+    SendMessageW(target, EM_SCROLLCARET, 0, 0);
   }
 }
 

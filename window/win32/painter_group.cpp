@@ -18,6 +18,7 @@ PainterGroup::PainterGroup(HWND window, std::span<const HWND> buttons, COLORREF 
     : window_(window),
       buttons_(buttons.begin(), buttons.end()),
       colour_(colour),
+      text_colour_(kTextOnFixedColour),
       brush_(CreateSolidBrush(colour)) {
   for (HWND button : buttons_) {
     SetWindowSubclass(button, &PainterGroup::ButtonProcedure, kSubclassId,
@@ -38,8 +39,17 @@ bool PainterGroup::Holds(HWND control) const {
   return std::find(buttons_.begin(), buttons_.end(), control) != buttons_.end();
 }
 
+void PainterGroup::SetColours(COLORREF fill, COLORREF text) {
+  if (fill != colour_) {
+    DeleteObject(brush_);
+    brush_ = CreateSolidBrush(fill);
+    colour_ = fill;
+  }
+  text_colour_ = text;
+}
+
 HBRUSH PainterGroup::ButtonColours(HDC dc) const {
-  SetTextColor(dc, kTextOnFixedColour);
+  SetTextColor(dc, text_colour_);
   SetBkColor(dc, colour_);
   SetBkMode(dc, TRANSPARENT);
   return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));

@@ -22,8 +22,11 @@ class PainterGroup {
   PainterGroup& operator=(const PainterGroup&) = delete;
 
   bool Holds(HWND control) const;
+  // The colour behind the buttons and of their captions from now on; the table's are the painter
+  // colour and black.
+  void SetColours(COLORREF fill, COLORREF text);
   // The answer to a button's WM_CTLCOLORSTATIC or WM_CTLCOLORBTN: draw on what is there, in the
-  // dark text colour, and fill nothing.
+  // text colour, and fill nothing.
   HBRUSH ButtonColours(HDC dc) const;
   // Paints the group into the window's own device context (in WM_PAINT).
   void Paint(HDC dc) const;
@@ -39,6 +42,7 @@ class PainterGroup {
   HWND window_;
   std::vector<HWND> buttons_;
   COLORREF colour_;
+  COLORREF text_colour_;
   HBRUSH brush_;
 };
 

@@ -22,6 +22,10 @@ WindowPixels WindowPixels::Printed(HWND control) {
   return WindowPixels(control, Source::kPrintClient);
 }
 
+WindowPixels WindowPixels::Now(HWND window) {
+  return WindowPixels(window, Source::kScreenNow);
+}
+
 WindowPixels::WindowPixels(HWND window, Source source) {
   if (source == Source::kScreen) {
     // A change of painting may invalidate the window again while it paints; two rounds settle it.
@@ -55,6 +59,14 @@ WindowPixels::WindowPixels(HWND window, Source source) {
   const Selection selection(memory_dc.get(), bitmap.get());
   if (source == Source::kScreen) {
     BitBlt(memory_dc.get(), 0, 0, width_, height_, window_dc.Get(), 0, 0, SRCCOPY);
+  } else if (source == Source::kScreenNow) {
+    // Read through the top-level window: a control whose drawing is suspended has nothing to
+    // read of its own, yet the screen still shows what was there.
+    HWND top = GetAncestor(window, GA_ROOT);
+    POINT origin = {0, 0};
+    MapWindowPoints(window, top, &origin, 1);
+    const WindowDc top_dc(top);
+    BitBlt(memory_dc.get(), 0, 0, width_, height_, top_dc.Get(), origin.x, origin.y, SRCCOPY);
   } else {
     SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory_dc.get()),
                  PRF_CLIENT | PRF_ERASEBKGND);

@@ -20,6 +20,9 @@ class WindowPixels {
   // The control's client area as it draws it into a bitmap of ours on WM_PRINTCLIENT, whatever
   // covers it on the screen. A static control draws only while it is visible.
   static WindowPixels Printed(HWND control);
+  // The client area as the screen shows it at this moment, painting or not: what a user sees
+  // while the window is busy.
+  static WindowPixels Now(HWND window);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -27,9 +30,11 @@ class WindowPixels {
   COLORREF At(int x, int y) const;
   // Writes a PPM picture, for looking at what a failing test saw.
   void Save(const std::string& path) const;
+  // The same size and every pixel the same.
+  bool operator==(const WindowPixels&) const = default;
 
  private:
-  enum class Source { kScreen, kPrintClient };
+  enum class Source { kScreen, kScreenNow, kPrintClient };
   WindowPixels(HWND window, Source source);
 
   int width_ = 0;

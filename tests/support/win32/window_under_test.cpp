@@ -5,7 +5,8 @@
 
 namespace kartini::testing {
 
-WindowUnderTest::WindowUnderTest(Shown shown) {
+WindowUnderTest::WindowUnderTest(Shown shown, window::win32::HighContrastQuery high_contrast)
+    : window_(GetModuleHandleW(nullptr), high_contrast) {
   if (shown == Shown::kActive) {
     window_.Show(SW_SHOWNORMAL);
     SetForegroundWindow(window_.Handle());

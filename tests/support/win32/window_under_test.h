@@ -16,7 +16,10 @@ class WindowUnderTest {
   // shown takes Wine a moment to take down again.
   enum class Shown { kNo, kActive };
 
-  explicit WindowUnderTest(Shown shown = Shown::kNo);
+  // `high_contrast` stands in for Windows' answer, which Wine always gives as off.
+  explicit WindowUnderTest(
+      Shown shown = Shown::kNo,
+      window::win32::HighContrastQuery high_contrast = &window::win32::SystemHighContrast);
   // Handles what the window left queued, so that nothing of it reaches the next test.
   ~WindowUnderTest();
   WindowUnderTest(const WindowUnderTest&) = delete;
@@ -36,7 +39,7 @@ class WindowUnderTest {
   void UserClicksTitle(int position);
 
  private:
-  window::win32::MainWindow window_{GetModuleHandleW(nullptr)};
+  window::win32::MainWindow window_;
 };
 
 }  // namespace kartini::testing

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,8 +84,9 @@ double WeakestEdgeContrast(const WindowPixels& pixels, const RECT& row, COLORREF
 
 // The chosen title, with the keyboard focus in the list and without it: a strong highlight with a
 // focus frame that stands out from the highlight inside it and from the list outside it, and a
-// quiet highlight when the focus is elsewhere; the title readable on both.
-void ExpectTheListToShowItsFocus(WindowUnderTest& shown) {
+// quiet highlight when the focus is elsewhere, which stands out from the list and from the strong
+// highlight; the title readable on both.
+void ExpectTheListToShowItsFocus(WindowUnderTest& shown, const std::string& scheme) {
   HWND list = shown.Control(ControlName::kList1, 0);
   constexpr int kMonaLisa = 37;
   shown.Window().SelectPosition(kMonaLisa);
@@ -113,8 +115,10 @@ void ExpectTheListToShowItsFocus(WindowUnderTest& shown) {
       << "the focus frame does not stand out from the list";
 
   const COLORREF quiet = unfocused.At(background_point.x, background_point.y);
-  EXPECT_NE(quiet, highlight) << "the same highlight without the focus";
-  EXPECT_NE(quiet, field) << "no highlight without the focus";
+  EXPECT_GE(ContrastRatio(quiet, field), window::kIndicatorContrast)
+      << "the quiet highlight does not stand out from the list";
+  EXPECT_GE(ContrastRatio(quiet, highlight), window::kIndicatorContrast)
+      << "the quiet highlight looks too much like the strong one";
   EXPECT_GE(StrongestContrast(unfocused, inside, quiet), window::kTextContrast)
       << "the unfocused title is faint";
   EXPECT_LT(WeakestEdgeContrast(unfocused, row, quiet), window::kIndicatorContrast)
@@ -122,6 +126,10 @@ void ExpectTheListToShowItsFocus(WindowUnderTest& shown) {
   if (::testing::Test::HasFailure()) {
     focused.Save("list-focused.ppm");
     unfocused.Save("list-unfocused.ppm");
+  }
+  // scripts/win32-screenshots makes the pictures of the documentation from these.
+  if (const char* folder = std::getenv("KARTINI_SCREENSHOT_DIR"); folder != nullptr) {
+    unfocused.Save(std::string(folder) + "/win32-" + scheme + ".ppm");
   }
 }
 
@@ -318,7 +326,7 @@ TEST_F(OnScreenTest, RestingOnATitleThatIsCutOffShowsItWholeInATooltip) {
 }
 
 TEST_F(OnScreenTest, TheListShowsWhetherItHasTheKeyboardFocus) {
-  ExpectTheListToShowItsFocus(shown);
+  ExpectTheListToShowItsFocus(shown, "quiet-selection");
 }
 
 // The list shows a title whole when the title and the space the list leaves on each side of it
@@ -421,7 +429,117 @@ TEST_F(DarkSchemeTest, CaptionsOnTheTablesColoursStayDarkAndTheFieldsFollowTheSc
 }
 
 TEST_F(DarkSchemeTest, TheListShowsWhetherItHasTheKeyboardFocus) {
-  ExpectTheListToShowItsFocus(*shown_);
+  ExpectTheListToShowItsFocus(*shown_, "dark-scheme");
+}
+
+// Wine always says that high contrast is off; these tests say what they need instead.
+bool high_contrast_on = false;
+bool TestHighContrast() {
+  return high_contrast_on;
+}
+
+// The pixels of the window in one of the table's own colours.
+int PixelsInTheTablesColours(const WindowPixels& pixels) {
+  std::vector<COLORREF> table = {ToColorRef(window::kMainWindow.background)};
+  for (const window::ControlSpec& definition : window::kControls) {
+    if (definition.background) {
+      table.push_back(ToColorRef(*definition.background));
+    }
+  }
+  int found = 0;
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x) {
+      found += std::find(table.begin(), table.end(), pixels.At(x, y)) != table.end() ? 1 : 0;
+    }
+  }
+  return found;
+}
+
+// The window with high contrast on, in a prefix whose system colours are a black high-contrast
+// scheme (high-contrast-black.reg, the run win32_look_in_high_contrast).
+class HighContrastTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("KARTINI_HIGH_CONTRAST_SCHEME") == nullptr) {
+      GTEST_SKIP() << "for the run in the high-contrast scheme, win32_look_in_high_contrast";
+    }
+    ASSERT_EQ(GetSysColor(COLOR_WINDOW), RGB(0, 0, 0)) << "the scheme was not set";
+    ASSERT_EQ(GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0)) << "the scheme was not set";
+    high_contrast_on = true;
+    shown_.emplace(WindowUnderTest::Shown::kActive, &TestHighContrast);
+  }
+  void TearDown() override {
+    shown_.reset();
+    high_contrast_on = false;
+  }
+
+  std::optional<WindowUnderTest> shown_;
+};
+
+TEST_F(HighContrastTest, EveryControlTakesTheSystemsColoursWithReadableText) {
+  shown_->UserClicksPainter(3);
+  const WindowPixels pixels(shown_->Handle());
+  EXPECT_EQ(PixelsInTheTablesColours(pixels), 0);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  EXPECT_EQ(pixels.At(pixels.Width() - 2, pixels.Height() - 2), face);
+  for (const window::ControlSpec& definition : window::kControls) {
+    if (!definition.background || !definition.visible) {
+      continue;
+    }
+    HWND control = shown_->Control(definition.name, definition.index);
+    SCOPED_TRACE(TextOf(control));
+    const RECT place = PlaceInParent(control);
+    // Right of the longest caption the control shows the button face (inside the frame's edge);
+    // its caption reads on it.
+    const int inset = definition.kind == ControlKind::kFrame ? 4 : 2;
+    EXPECT_EQ(pixels.At(place.right - inset, (place.top + place.bottom) / 2), face);
+    EXPECT_GE(StrongestContrast(pixels, place, face), window::kTextContrast);
+  }
+  const COLORREF field = GetSysColor(COLOR_WINDOW);
+  for (HWND control :
+       {shown_->Control(ControlName::kList1, 0), shown_->Control(ControlName::kText1, 0)}) {
+    SCOPED_TRACE(GetDlgCtrlID(control));
+    RECT inside = PlaceInParent(control);
+    InflateRect(&inside, -4, -4);
+    inside.right -= GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(pixels.At(inside.right - 1, inside.bottom - 1), field);
+    EXPECT_GE(StrongestContrast(pixels, inside, field), window::kTextContrast);
+  }
+  if (HasFailure()) {
+    pixels.Save("high-contrast.ppm");
+  }
+}
+
+TEST_F(HighContrastTest, TheListShowsWhetherItHasTheKeyboardFocus) {
+  ExpectTheListToShowItsFocus(*shown_, "high-contrast");
+}
+
+TEST_F(HighContrastTest, FollowsTheSettingWhenWindowsSaysItChanged) {
+  shown_->UserClicksPainter(3);
+  struct Step {
+    const char* what;
+    bool on;
+    UINT message;
+    WPARAM wparam;
+  };
+  constexpr Step kSteps[] = {
+      {"turned off", false, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST},
+      {"turned on", true, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST},
+      {"off with new colours", false, WM_SYSCOLORCHANGE, 0},
+      {"on with new colours", true, WM_SYSCOLORCHANGE, 0},
+  };
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(step.what);
+    high_contrast_on = step.on;
+    SendMessageW(shown_->Handle(), step.message, step.wparam, 0);
+    const WindowPixels pixels(shown_->Handle());
+    if (step.on) {
+      EXPECT_EQ(PixelsInTheTablesColours(pixels), 0);
+    } else {
+      // The window's background and the painter group's, at least, are the table's again.
+      EXPECT_GT(PixelsInTheTablesColours(pixels), pixels.Width() * pixels.Height() / 4);
+    }
+  }
 }
 
 }  // namespace
