@@ -26,24 +26,45 @@ std::vector<std::string_view> NonEmptyLines(std::string_view text) {
   return lines;
 }
 
+// Whether the line already ends with a mark that ends a sentence (before any closing quotes or
+// brackets), so that no second mark is added after it.
+bool EndsASentence(std::string_view line) {
+  constexpr std::string_view kClosers[] = {"\"", "'", ")", "»", "“", "”", "’"};
+  constexpr std::string_view kMarks[] = {".", "!", "?", "…"};
+  for (bool stripped = true; stripped;) {
+    stripped = false;
+    for (const std::string_view closer : kClosers) {
+      if (line.ends_with(closer)) {
+        line.remove_suffix(closer.size());
+        stripped = true;
+      }
+    }
+  }
+  for (const std::string_view mark : kMarks) {
+    if (line.ends_with(mark)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string ResultAnnouncement(std::string_view result_text) {
   const std::vector<std::string_view> lines = NonEmptyLines(result_text);
   std::string spoken;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    // The painter's line ends a sentence, the heading introduces the titles, which are a list.
-    if (i == 1) {
-      spoken += ". ";
-    } else if (i == 2) {
+    if (i > 0) {
       spoken += ' ';
-    } else if (i > 2) {
-      spoken += ", ";
     }
     spoken += lines[i];
-  }
-  if (!spoken.empty()) {
-    spoken += '.';
+    // The painter's line and each title end a sentence of their own: a synthesiser pauses longer
+    // there than at a comma, so a title that holds a comma is still heard as one. The heading
+    // introduces the titles.
+    const bool heading = i == 1 && i + 1 < lines.size();
+    if (!heading && !EndsASentence(lines[i])) {
+      spoken += '.';
+    }
   }
   return spoken;
 }

@@ -45,7 +45,7 @@ WINDOW_COLOUR = 'rgb(192, 192, 255)'
 
 def spoken(painter):
     lines = [line.rstrip(' ') for line in result_lines(painter)]
-    return f'{lines[0]}. {lines[1]} {", ".join(lines[2:])}.'
+    return f'{lines[0]}. {lines[1]} {" ".join(line + "." for line in lines[2:])}'
 
 
 class PageTest(unittest.TestCase):

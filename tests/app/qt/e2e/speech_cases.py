@@ -36,7 +36,8 @@ def case(function):
 def spoken_result(painter):
     """The notification Orca reads after a choice of the painter or one of the painter's titles."""
     lines = result_lines(painter)
-    return "notification %s. %s %s." % (lines[0].rstrip(), lines[1], ", ".join(lines[2:]))
+    return "notification %s. %s %s" % (lines[0].rstrip(), lines[1],
+                                        " ".join(line + "." for line in lines[2:]))
 
 
 class Listener:

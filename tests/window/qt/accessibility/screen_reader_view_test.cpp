@@ -33,7 +33,7 @@ using testing::ClickTitle;
 using testing::PressKey;
 using testing::ToQString;
 
-TEST(ResultAnnouncement, ReadsTheResultAsOneSentence) {
+TEST(ResultAnnouncement, ReadsTheResultAsSentences) {
   struct Case {
     std::string result;
     std::string spoken;
@@ -43,7 +43,16 @@ TEST(ResultAnnouncement, ReadsTheResultAsOneSentence) {
        "Избран художник: Иван Шишкин. Картини: Пейзаж от околностите на Дюселдорф."},
       // The blank that ends van Gogh's caption is not read out before the full stop.
       {"Избран художник: Винсент ван Гог \r\nКартини:\r\nАвтопортрет\r\nЗвездна нощ\r\n",
-       "Избран художник: Винсент ван Гог. Картини: Автопортрет, Звездна нощ."},
+       "Избран художник: Винсент ван Гог. Картини: Автопортрет. Звездна нощ."},
+      // A title that holds a comma ends with a full stop all the same; one that already ends
+      // with a mark, before its closing quotes too, gets no second one.
+      {"Избран художник: Албрехт Дюрер\r\nКартини:\r\nРицарят, дяволът и смъртта\r\n"
+       "Свети Йероним\r\n",
+       "Избран художник: Албрехт Дюрер. Картини: Рицарят, дяволът и смъртта. Свети Йероним."},
+      {"Избран художник: Св. Някой.\r\nКартини:\r\nКъде?\r\nНе!\r\nИ така…\r\nКрай.\r\n"
+       "Ла Гулю в \"Мулен Руж?\"\r\nЛа Гулю в \"Мулен Руж\"\r\n",
+       "Избран художник: Св. Някой. Картини: Къде? Не! И така… Край. Ла Гулю в \"Мулен Руж?\" "
+       "Ла Гулю в \"Мулен Руж\"."},
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -59,7 +68,7 @@ TEST(ResultAnnouncer, TellsAResultOnlyWhenItDiffersFromTheLastOneTold) {
   const std::string shishkin_told =
       "Избран художник: Иван Шишкин. Картини: Пейзаж от околностите на Дюселдорф.";
   const std::string van_gogh_told =
-      "Избран художник: Винсент ван Гог. Картини: Автопортрет, Звездна нощ.";
+      "Избран художник: Винсент ван Гог. Картини: Автопортрет. Звездна нощ.";
   struct Step {
     const std::string& result;
     std::optional<std::string> told;
