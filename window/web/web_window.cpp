@@ -214,13 +214,23 @@ void WebWindow::FitToWidth() {
   const bool fits = !val::global("window").call<val>("matchMedia", narrow)["matches"].as<bool>();
   const double room = fits ? width : document_["documentElement"]["clientWidth"].as<double>();
   const double scale = room > 0 && room < width ? room / width : 1.0;
+  // At its own size the window and its host keep no style attribute of their own: the page's
+  // style sheet places it.
+  val host = root_["parentElement"];
+  const bool hosted = !host.isNull() && !host.isUndefined();
+  if (scale >= 1.0) {
+    root_.call<void>("removeAttribute", std::string("style"));
+    if (hosted) {
+      host.call<void>("removeAttribute", std::string("style"));
+    }
+    return;
+  }
   val style = root_["style"];
-  style.set("transform", scale < 1.0 ? ScaleTransform(scale) : "");
+  style.set("transform", ScaleTransform(scale));
   style.set("transformOrigin", "0 0");
   // The transform leaves the window's place in the page unchanged; its host takes the size it
   // shows, so that the page does not scroll sideways.
-  val host = root_["parentElement"];
-  if (!host.isNull() && !host.isUndefined()) {
+  if (hosted) {
     host["style"].set("width", Px(static_cast<int>(std::floor(width * scale))));
     host["style"].set("height", Px(static_cast<int>(std::ceil(height * scale))));
   }

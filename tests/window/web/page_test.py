@@ -371,6 +371,16 @@ class Layout(PageTest):
         self.assertLessEqual(shown, self.js('return innerWidth') + 0.5)
         self.assertEqual(self.captions_whole(), [])
 
+    def test_no_element_has_a_style_attribute(self):
+        # Every place and colour is in the page's style sheet, which a policy of the page can
+        # allow by its digest, and none in an element's attribute.
+        styled = 'return [...document.querySelectorAll("[style]")].map((e) => e.outerHTML)'
+        self.assertEqual(self.js(styled), [])
+        self.option_boxes()[15].click()
+        self.click_title(TITLES.index('Мона Лиза'))
+        browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')
+        self.assertEqual(self.js(styled), [])
+
     def test_captions_whole_at_full_size(self):
         self.assertEqual(self.captions_whole(), [])
 
