@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "window/window_layout.h"
 
 namespace kartini::window::web {
@@ -78,11 +79,18 @@ std::string ControlStyle(const ControlSpec& definition, int option) {
   if (option == 0 && definition.alignment == TextAlignment::kCentre) {
     style += ";text-align:center";
   }
-  const std::string selector =
-      option > 0
-          ? ".kartini-window .kartini-option:nth-of-type(" + std::to_string(option) + ")"
-          : ".kartini-window [data-control=\"" + std::to_string(ControlId(definition)) + "\"]";
-  return selector + "{" + style + "}\n";
+  if (option == 0) {
+    return ".kartini-window [data-control=\"" + std::to_string(ControlId(definition)) + "\"]{" +
+           style + "}\n";
+  }
+  // The buttons overlap by three pixels; every caption and mark stands above every button's
+  // colour (kartini.css), and each above the next one's, so that a click on the foot of a
+  // caption's letters, in the next button's top, chooses that caption's painter.
+  const std::string button =
+      ".kartini-window .kartini-option:nth-of-type(" + std::to_string(option) + ")";
+  return button + "{" + style + "}\n" + button +
+         ">*{z-index:" + std::to_string(static_cast<int>(catalogue::kPainterCount) + 1 - option) +
+         "}\n";
 }
 
 class Writer {

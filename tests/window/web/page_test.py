@@ -14,6 +14,7 @@ import sys
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -380,6 +381,99 @@ class Layout(PageTest):
         self.click_title(TITLES.index('Мона Лиза'))
         browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')
         self.assertEqual(self.js(styled), [])
+
+    def caption_picture(self, painter, shown):
+        """The pixels of the painter's caption's line, as a PNG in base64, with every painter's
+        button shown ('all'), only this one ('alone') or this one without its caption
+        ('empty')."""
+        hidden = {'all': '', 'alone': f'.kartini-option:not(:nth-of-type({painter + 1}))',
+                  'empty': f'.kartini-option:not(:nth-of-type({painter + 1})), .kartini-option span'}
+        self.js('''
+            document.getElementById('kartini-test-hidden')?.remove();
+            const style = document.createElement('style');
+            style.id = 'kartini-test-hidden';
+            style.textContent = arguments[0] && arguments[0] + ' { visibility: hidden }';
+            document.head.append(style);''', hidden[shown])
+        self.driver.execute_async_script(browsers.AFTER_A_FRAME)
+        caption = self.js('const r = document.querySelectorAll(".kartini-option span")'
+                          '[arguments[0]].getBoundingClientRect();'
+                          'return {x: r.left, y: r.top, width: r.width, height: r.height,'
+                          '        scale: 2}', painter)
+        return self.cdp('Page.captureScreenshot', format='png', clip=caption)['data']
+
+    def letters_lost(self, among_others, alone, empty):
+        """How many pixels of a caption's letters (those in which the caption `alone` differs from
+        its `empty` line) differ among the others, in three pictures of one size (PNGs in base64);
+        a difference is a quarter of a colour's range or more."""
+        self.driver.set_script_timeout(browsers.PATIENCE)
+        return self.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            const load = (data) => new Promise((resolve) => {
+              const image = new Image();
+              image.onload = () => resolve(image);
+              image.src = 'data:image/png;base64,' + data;
+            });
+            Promise.all([...arguments].slice(0, 3).map(load)).then((images) => {
+              const [among, alone, empty] = images.map((image) => {
+                const canvas = document.createElement('canvas');
+                canvas.width = image.width;
+                canvas.height = image.height;
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0);
+                return context.getImageData(0, 0, image.width, image.height).data;
+              });
+              const apart = (one, other, at) =>
+                [0, 1, 2].some((c) => Math.abs(one[at + c] - other[at + c]) >= 64);
+              let lost = 0;
+              for (let at = 0; at < alone.length; at += 4) {
+                lost += apart(alone, empty, at) && apart(alone, among, at) ? 1 : 0;
+              }
+              done(lost);
+            });''', among_others, alone, empty)
+
+    def test_no_button_covers_the_letters_of_another(self):
+        # The buttons overlap as the table places them: every pixel of each caption's letters is
+        # the same among the others as alone, in light, dark and forced colours.
+        for scheme, forced in (('light', 'none'), ('dark', 'none'), ('light', 'active'),
+                               ('dark', 'active')):
+            self.cdp('Emulation.setEmulatedMedia', features=[
+                {'name': 'prefers-color-scheme', 'value': scheme},
+                {'name': 'forced-colors', 'value': forced}])
+            for painter in range(16):
+                with self.subTest(scheme=scheme, forced_colours=forced, painter=painter):
+                    pictures = [self.caption_picture(painter, shown)
+                                for shown in ('all', 'alone', 'empty')]
+                    self.assertEqual(self.letters_lost(*pictures), 0)
+
+    def test_a_click_anywhere_on_a_caption_chooses_its_painter(self):
+        # Each caption owns the band of its line below the line above, the foot of its letters
+        # included, where the next button begins; real clicks on its lowest line choose it.
+        strays = self.js('''
+            const strays = [];
+            const buttons = [...document.querySelectorAll('.kartini-option')];
+            let above = -Infinity;
+            for (const [painter, button] of buttons.entries()) {
+              const r = button.querySelector('span').getBoundingClientRect();
+              for (let y = Math.ceil(Math.max(r.top, above)); y < r.bottom; ++y) {
+                for (let x = Math.ceil(r.left); x < r.right; x += 4) {
+                  const owner = buttons.indexOf(document.elementFromPoint(x, y)
+                                                ?.closest('.kartini-option'));
+                  if (owner !== painter) strays.push([painter, x, y, owner]);
+                }
+              }
+              above = r.bottom;
+            }
+            return strays;''')
+        self.assertEqual(strays, [])
+        for painter in (0, 7, 14):
+            with self.subTest(painter=painter):
+                x, y = self.js('const r = document.querySelectorAll(".kartini-option span")'
+                               '[arguments[0]].getBoundingClientRect();'
+                               'return [r.left + r.width / 2, Math.ceil(r.bottom) - 1]', painter)
+                actions = ActionBuilder(self.driver, duration=0)
+                actions.pointer_action.move_to_location(int(x), int(y)).click()
+                actions.perform()
+                browsers.wait_until(lambda: self.chosen() == painter, f'painter {painter} chosen')
 
     def test_captions_whole_at_full_size(self):
         self.assertEqual(self.captions_whole(), [])
