@@ -6,10 +6,12 @@ the window's rectangles and colours, narrow and zoomed screens, and the site ser
 then offline. What the tests expect comes from the tables in tests/support, written by hand.
     page_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
 
+import base64
 import hashlib
 import json
 import os
 import re
+import subprocess
 import sys
 import unittest
 
@@ -21,7 +23,7 @@ from selenium.webdriver.common.keys import Keys
 
 import browsers
 from browsers import TITLE, last_title, painter_of, window_cases
-from window_cases import PAINTERS, TITLES, lines_of, result_lines
+from window_cases import PAINTERS, TITLES, assignment_text, lines_of, result_lines
 
 SITE = None
 AXE_SCRIPT = None
@@ -494,7 +496,43 @@ class Layout(PageTest):
                 self.assertEqual(self.shown_lines(), result_lines(10))
 
 
+class Paper(PageTest):
+    """The page printed on A4 by Chromium, read back from the PDF with pdftotext."""
+
+    def printed(self):
+        """The text of each printed page."""
+        pdf = base64.b64decode(self.cdp('Page.printToPDF', paperWidth=8.27, paperHeight=11.69,
+                                         printBackground=True)['data'])
+        text = subprocess.run(['pdftotext', '-layout', '-', '-'], input=pdf, check=True,
+                              capture_output=True).stdout.decode('utf-8')
+        return [page for page in text.split('\f') if page.strip()]
+
+    @staticmethod
+    def words(text):
+        return ' '.join(text.split())
+
+    def test_after_a_choice_the_heading_the_painter_and_the_whole_result_on_one_page(self):
+        # Goya's result is the longest, nine lines; Diego Velazquez's one of seven.
+        for painter in (15, 4):
+            with self.subTest(painter=painter):
+                self.option_boxes()[painter].click()
+                self.assertEqual(self.shown_lines(), result_lines(painter))
+                pages = self.printed()
+                self.assertEqual(len(pages), 1)
+                lines = [line.strip() for line in pages[0].splitlines() if line.strip()]
+                self.assertEqual(lines[:2], ['Изобразително изкуство - художници, картини',
+                                             'Художници: ' + PAINTERS[painter].strip()])
+                self.assertEqual(lines[2:], [line.rstrip(' ') for line in result_lines(painter)])
+
+    def test_before_a_choice_the_assignment(self):
+        pages = self.printed()
+        self.assertEqual(len(pages), 1)
+        self.assertEqual(self.words(pages[0]), self.words(
+            'Изобразително изкуство - художници, картини ' + assignment_text()))
+
+
 class Served(PageTest):
+
     def test_from_a_web_server_it_installs_and_then_opens_offline(self):
         with browsers.web_server(SITE) as address:
             browsers.open_page(self.driver, address + 'index.html')
