@@ -214,6 +214,25 @@ class Keyboard(PageTest):
                 self.assertEqual(lines_of(state['text']), result_lines(painter))
                 self.assertEqual(state['chosen'], painter)
 
+    def test_the_text_box_entered_by_the_keyboard_shows_its_first_line_or_the_users_place(self):
+        # Goya's result is longer than the box. Shift+Tab from his button enters the box at its
+        # first line; scrolled by the user, the box is entered again where the user left it.
+        box = self.driver.find_element(By.CSS_SELECTOR, 'textarea')
+        self.option_boxes()[15].click()
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focused(), 'Text1(0)')
+        self.driver.execute_async_script(browsers.AFTER_A_FRAME)
+        self.assertEqual(self.js('return arguments[0].scrollTop', box), 0)
+        ActionChains(self.driver, duration=0).scroll_from_origin(
+            ScrollOrigin.from_element(box), 0, 30).perform()
+        scrolled = browsers.wait_until(lambda: self.js('return arguments[0].scrollTop', box),
+                                       'the box scrolled')
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused(), 'Option1(15)')
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.driver.execute_async_script(browsers.AFTER_A_FRAME)
+        self.assertEqual(self.js('return arguments[0].scrollTop', box), scrolled)
+
     def test_typing_a_title_selects_it(self):
         self.press(Keys.TAB, Keys.TAB, 'Мона')
         browsers.wait_until(lambda: self.selected() == 'Мона Лиза', 'typing to select "Мона Лиза"')
@@ -479,6 +498,82 @@ class Layout(PageTest):
 
     def test_captions_whole_at_full_size(self):
         self.assertEqual(self.captions_whole(), [])
+
+    # What a screen for fingers or at a large zoom must give: every painter and title a target of
+    # 44 x 44 CSS pixels or more, none overlapping another, text of 16 pixels or more, no title
+    # cut, and no sideways scrolling.
+    FINGER_PROBLEMS = '''
+        const problems = [];
+        const page = document.documentElement;
+        if (page.scrollWidth > page.clientWidth) {
+          problems.push(`scrolls sideways: ${page.scrollWidth} > ${page.clientWidth}`);
+        }
+        const list = document.querySelector('select:not([hidden])');
+        for (const [kind, targets] of [['painter', document.querySelectorAll('.kartini-option')],
+                                       ['title', list.options]]) {
+          const boxes = [...targets].map((e) => [e.textContent, e.getBoundingClientRect()]);
+          for (const [at, [name, r]] of boxes.entries()) {
+            if (r.width < 44 || r.height < 44) {
+              problems.push(`${kind} ${name}: ${r.width} x ${r.height}`);
+            }
+            for (const [other, o] of boxes.slice(at + 1)) {
+              if (r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom) {
+                problems.push(`${kind} ${name} overlaps ${other}`);
+              }
+            }
+          }
+        }
+        for (const option of list.options) {
+          if (option.scrollWidth > option.clientWidth + 1) {
+            problems.push(`title cut: ${option.textContent}`);
+          }
+        }
+        for (const text of document.querySelectorAll(
+            '.kartini-option span, option, textarea, h1, label, legend')) {
+          const size = parseFloat(getComputedStyle(text).fontSize);
+          if (size < 16) problems.push(`${text.tagName} ${text.textContent.slice(0, 20)}: ${size}px`);
+        }
+        return problems;'''
+
+    # The result box whole (nothing to scroll in it) and in view, its first line at least.
+    RESULT_IN_VIEW = '''
+        const box = document.querySelector('textarea:not([hidden])');
+        const r = box.getBoundingClientRect();
+        return [box.scrollHeight <= box.clientHeight + 1, r.top >= -0.5,
+                r.top + 2 * parseFloat(getComputedStyle(box).lineHeight) <= innerHeight];'''
+
+    def test_for_fingers_and_zoom_one_column_of_large_targets(self):
+        # Phones and tablets with touch, upright and on their side; a 1280-pixel-wide browser at
+        # 400 % zoom; a browser window just wider than the window, with its scroll bar.
+        for width, height, touch in ((360, 640, True), (640, 360, True), (768, 1024, True),
+                                     (1024, 768, True), (320, 256, False), (470, 250, False)):
+            with self.subTest(width=width, height=height, touch=touch):
+                self.cdp('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                         deviceScaleFactor=2, mobile=touch)
+                self.cdp('Emulation.setTouchEmulationEnabled', enabled=touch, maxTouchPoints=5)
+                browsers.open_page(self.driver, f'file://{SITE}/index.html')
+                self.assertEqual(self.js('return matchMedia("(any-pointer: coarse)").matches'),
+                                 touch)
+                self.assertEqual(self.js(self.FINGER_PROBLEMS), [])
+                self.assertEqual(self.captions_whole(), [])
+                # A tap on the last painter, then on the last title: the result in view, whole.
+                browsers.click_at_middle(self.driver, browsers.PAINTER_BUTTON, 15)
+                self.assertEqual(self.shown_lines(), result_lines(15))
+                self.assertEqual(self.js(self.RESULT_IN_VIEW), [True, True, True])
+                self.click_title(len(TITLES) - 1)
+                painter = painter_of(TITLES[-1])
+                browsers.wait_until(lambda: self.chosen() == painter, 'the title\'s painter')
+                self.assertEqual(self.shown_lines(), result_lines(painter))
+                self.assertEqual(self.js(self.RESULT_IN_VIEW), [True, True, True])
+        self.cdp('Emulation.setTouchEmulationEnabled', enabled=False)
+
+    def test_with_a_fine_pointer_and_room_the_window_keeps_its_size(self):
+        # Just wide enough for the window and a scroll bar: the window as the table has it.
+        self.cdp('Emulation.setDeviceMetricsOverride', width=481, height=300,
+                 deviceScaleFactor=1, mobile=False)
+        browsers.open_page(self.driver, f'file://{SITE}/index.html')
+        self.assertRect(self.rect('.kartini-window'), [0, 0, *WINDOW_SIZE])
+        self.assertRect(self.rect('.kartini-option', 15), RECTANGLES['Option1(15)'])
 
     def test_phone_screen_and_double_zoom_keep_the_window_whole_and_usable(self):
         # A 360 x 640 phone; a 720 x 500 browser window at 200 % zoom is 360 x 250 pixels of page.
