@@ -237,6 +237,14 @@ void WebWindow::EndReaction() {
   }
 }
 
+void WebWindow::PointerUsed(bool pointer) {
+  pointer_used_ = pointer;
+  if (keyboard_used_ == pointer) {
+    keyboard_used_ = !pointer;
+    root_["classList"].call<void>("toggle", std::string("kartini-keyboard"), keyboard_used_);
+  }
+}
+
 void WebWindow::OutputEntered() {
   restore_output_scroll_ = true;
 }

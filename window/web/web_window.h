@@ -46,8 +46,10 @@ class WebWindow : public browser::CatalogueView {
   void PainterChanged(int index);
   // The painting list or the text box scrolled, by the user or by the window.
   void Scrolled(const web::Js& control);
-  // The user's last input was a pointer's (true) or a key's (false).
-  void PointerUsed(bool pointer) { pointer_used_ = pointer; }
+  // The user's last input was a pointer's (true) or a key's (false). After a key the window
+  // shows the focus wherever the browser moved it (class "kartini-keyboard"): WebKit, after a
+  // click, moves it round the painter group with the arrows and shows no ring.
+  void PointerUsed(bool pointer);
   // The text box took the keyboard focus; RestoreOutputScroll, before the page is next drawn,
   // puts it back where it was shown before, wherever the browser scrolled it to its caret.
   void OutputEntered();
@@ -98,6 +100,7 @@ class WebWindow : public browser::CatalogueView {
   double output_scroll_top_ = 0;
   bool restore_output_scroll_ = false;
   bool pointer_used_ = false;
+  bool keyboard_used_ = false;
   // The list's items, all one height, and the height of the list's view; 0 until measured.
   double first_item_top_ = 0;
   double item_height_ = 0;
