@@ -228,11 +228,17 @@ void WebWindow::EndReaction() {
     if (result->announcement) {
       announcement_.set("textContent", *result->announcement);
     }
-    // A tap's result is in view: on a phone the box may be above the painter or the title tapped.
+    // A tap's result is in view: on a phone the box may be above the painter or the title tapped,
+    // unless it stays at the top of the screen.
     if (pointer_used_) {
-      val options = val::object();
-      options.set("block", "nearest");
-      Text1(0).call<void>("scrollIntoView", options);
+      val box = Text1(0);
+      const val shown = box.call<val>("getBoundingClientRect");
+      if (shown["top"].as<double>() < 0 ||
+          shown["bottom"].as<double>() > val::global("window")["innerHeight"].as<double>()) {
+        val options = val::object();
+        options.set("block", "nearest");
+        box.call<void>("scrollIntoView", options);
+      }
     }
   }
 }
@@ -397,10 +403,20 @@ void WebWindow::ShowOutput(bool changed) {
   }
   output_scroll_top_ = 0;
   if (changed) {
+    // A browser scrolls the page to the caret of a focused box whose text is set: on a phone,
+    // where a tap on a painter leaves the focus in the box, away from the painter tapped. The
+    // page stays where it was.
+    val page = val::global("window");
+    const bool focused = document_["activeElement"].strictlyEquals(box);
+    const double left = focused ? page["scrollX"].as<double>() : 0;
+    const double top = focused ? page["scrollY"].as<double>() : 0;
     box.set("value", reactions_.Text());
     // The caret at the start, where a text box's caret stands after its text is set: the box
     // entered by the keyboard shows its first line, not the last, where the page leaves it.
     box.call<void>("setSelectionRange", 0, 0);
+    if (focused && (page["scrollX"].as<double>() != left || page["scrollY"].as<double>() != top)) {
+      page.call<void>("scrollTo", left, top);
+    }
   }
 }
 
