@@ -186,7 +186,9 @@ async function narrowScreen() {
         ['title', list.options]]) {
         const boxes = [...targets].map((e) => [e.textContent, e.getBoundingClientRect()]);
         for (const [at, [name, r]] of boxes.entries()) {
-          if (r.width < 44 || r.height < 44) found.push(`${kind} ${name}: ${r.width} x ${r.height}`);
+          if (r.width < 44 || r.height < 44) {
+            found.push(`${kind} ${name}: ${r.width} x ${r.height}`);
+          }
           for (const [other, o] of boxes.slice(at + 1)) {
             if (r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom) {
               found.push(`${kind} ${name} overlaps ${other}`);

@@ -58,6 +58,7 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.cdp('Emulation.clearDeviceMetricsOverride')
+        self.cdp('Emulation.setTouchEmulationEnabled', enabled=False)
         self.cdp('Emulation.setEmulatedMedia', features=[])
         browsers.open_page(self.driver, f'file://{SITE}/index.html')
 
@@ -408,7 +409,8 @@ class Layout(PageTest):
         button shown ('all'), only this one ('alone') or this one without its caption
         ('empty')."""
         hidden = {'all': '', 'alone': f'.kartini-option:not(:nth-of-type({painter + 1}))',
-                  'empty': f'.kartini-option:not(:nth-of-type({painter + 1})), .kartini-option span'}
+                  'empty': f'.kartini-option:not(:nth-of-type({painter + 1})),'
+                           ' .kartini-option span'}
         self.js('''
             document.getElementById('kartini-test-hidden')?.remove();
             const style = document.createElement('style');
@@ -531,7 +533,9 @@ class Layout(PageTest):
         for (const text of document.querySelectorAll(
             '.kartini-option span, option, textarea, h1, label, legend')) {
           const size = parseFloat(getComputedStyle(text).fontSize);
-          if (size < 16) problems.push(`${text.tagName} ${text.textContent.slice(0, 20)}: ${size}px`);
+          if (size < 16) {
+            problems.push(`${text.tagName} ${text.textContent.slice(0, 20)}: ${size}px`);
+          }
         }
         return problems;'''
 
@@ -565,7 +569,6 @@ class Layout(PageTest):
                 browsers.wait_until(lambda: self.chosen() == painter, 'the title\'s painter')
                 self.assertEqual(self.shown_lines(), result_lines(painter))
                 self.assertEqual(self.js(self.RESULT_IN_VIEW), [True, True, True])
-        self.cdp('Emulation.setTouchEmulationEnabled', enabled=False)
 
     def test_with_a_fine_pointer_and_room_the_window_keeps_its_size(self):
         # Just wide enough for the window and a scroll bar: the window as the table has it.
@@ -584,7 +587,9 @@ class Layout(PageTest):
                          deviceScaleFactor=scale, mobile=width == 360 and height == 640)
                 browsers.open_page(self.driver, f'file://{SITE}/index.html')
                 self.assertFitsTheWidth()
-                self.option_boxes()[6].click()
+                # Tapped where it is seen: on a tall phone the result stays at the top of the
+                # screen, over the painters scrolled under it.
+                browsers.click_at_middle(self.driver, browsers.PAINTER_BUTTON, 6)
                 self.assertEqual(self.shown_lines(), result_lines(6))
                 self.click_title(TITLES.index('Мона Лиза'))
                 browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')

@@ -25,8 +25,10 @@ def main():
     with browsers.chromium(width=800, height=800) as driver:
         def cdp(command, **parameters):
             return driver.execute_cdp_cmd(command, parameters)
-        features = [{'name': 'prefers-color-scheme', 'value': 'dark' if kind == 'dark' else 'light'},
-                    {'name': 'forced-colors', 'value': 'active' if kind == 'forced' else 'none'}]
+        scheme = 'dark' if kind == 'dark' else 'light'
+        forced = 'active' if kind == 'forced' else 'none'
+        features = [{'name': 'prefers-color-scheme', 'value': scheme},
+                    {'name': 'forced-colors', 'value': forced}]
         cdp('Emulation.setEmulatedMedia', features=features)
         if kind in SCREENS:
             width, height, scale, touch = SCREENS[kind]
