@@ -1,13 +1,16 @@
-# Writes the site's index.html (OUTPUT) from TEMPLATE: the style sheet STYLE, the window's markup,
-# which the program WRITER (run by EMULATOR) writes, the program's script SCRIPT and the product's
-# title KARTINI_PRODUCT_TITLE put into it.
+# Writes the site's index.html (OUTPUT) from TEMPLATE: the window's markup and the rules that place
+# its controls, which the program WRITER (run by EMULATOR) writes, the style sheet STYLE, the
+# program's script SCRIPT and the product's title KARTINI_PRODUCT_TITLE put into it. The page has
+# no style attribute: every rule is in its style element.
 set(markup ${OUTPUT}.window)
-execute_process(COMMAND ${EMULATOR} ${WRITER} ${markup} RESULT_VARIABLE status)
+set(places ${OUTPUT}.places)
+execute_process(COMMAND ${EMULATOR} ${WRITER} ${markup} ${places} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${WRITER} did not write the window's markup (${status})")
 endif()
 file(READ ${markup} KARTINI_WINDOW)
-file(REMOVE ${markup})
+file(READ ${places} KARTINI_WINDOW_STYLE)
+file(REMOVE ${markup} ${places})
 file(READ ${STYLE} KARTINI_STYLE)
 file(READ ${SCRIPT} KARTINI_SCRIPT)
 # Inside a script element, "</script" would end it before its end.

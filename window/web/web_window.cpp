@@ -1,6 +1,5 @@
 #include "window/web/web_window.h"
 
-#include <cmath>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -26,10 +25,6 @@ int NextWindowId() {
   return ++next;
 }
 
-std::string Px(int pixels) {
-  return std::to_string(pixels) + "px";
-}
-
 // The name of the property the lists' items and the captions are read by, made once: the logic
 // reads seventy items for each choice, and a name made anew costs as much as the read.
 const val& TextContent() {
@@ -41,6 +36,12 @@ const val& TextContent() {
 WebWindow* WindowOf(const val& event) {
   const auto found = Windows().find(event["currentTarget"]["kartiniWindow"].as<int>());
   return found == Windows().end() ? nullptr : found->second;
+}
+
+// The page's events, handed to the listener as the page calls it.
+template <void (*Listener)(val)>
+void Deliver(int event) {
+  Listener(val::Take(event));
 }
 
 // The painter's number: a radio button's value.
@@ -64,17 +65,13 @@ void ControlChanged(val event) {
   }
 }
 
-// "scale(0.781)" for a scale below 1: a page's transform needs no more digits, and the program no
-// printf for them.
-std::string ScaleTransform(double scale) {
-  const int thousandths = static_cast<int>(std::floor(scale * 1000));
-  return "scale(0." + std::to_string(1000 + thousandths).substr(1) + ")";
-}
-
 // The arrows go round the painter group, from the last painter to the first and back, as in a
 // Windows option group. Chromium and Firefox do so by themselves; WebKit stops at the ends, so the
 // window goes round there itself, the same way in every browser.
 void PainterGroupKeyDown(val event) {
+  if (WebWindow* window = WindowOf(event)) {
+    window->PointerUsed(false);
+  }
   const val target = event["target"];
   if (target["type"].as<std::string>() != "radio" || event["altKey"].as<bool>() ||
       event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
@@ -109,6 +106,31 @@ void ControlScrolled(val event) {
   }
 }
 
+// A finger or the mouse on a control: the choice it makes brings its result into view.
+void PointerDown(val event) {
+  if (WebWindow* window = WindowOf(event)) {
+    window->PointerUsed(true);
+  }
+}
+
+// The text box entered, by the keyboard or the pointer: it keeps its first line in view, or where
+// the user scrolled it, wherever the browser scrolls it to show its caret. Put back before the
+// page is next drawn.
+void RestoreOutputScroll(val /*time*/) {
+  for (const auto& [id, window] : Windows()) {
+    window->RestoreOutputScroll();
+  }
+}
+
+void FocusIn(val event) {
+  WebWindow* window = WindowOf(event);
+  if (window != nullptr && event["target"].strictlyEquals(window->Text1(0))) {
+    window->OutputEntered();
+    val::global("window").call<void>("requestAnimationFrame",
+                                     val::Function(&Deliver<&RestoreOutputScroll>));
+  }
+}
+
 // A title too long for the list shows in full when the pointer rests on it: the page shows an
 // element's title as its tooltip, and the title is given to those items the list cuts short.
 void PointerOver(val event) {
@@ -121,18 +143,6 @@ void PointerOver(val event) {
   if (item["scrollWidth"].as<int>() > item["clientWidth"].as<int>()) {
     item.set("title", item["textContent"]);
   }
-}
-
-void WindowResized(val /*event*/) {
-  for (const auto& [id, window] : Windows()) {
-    window->FitToWidth();
-  }
-}
-
-// The page's events, handed to the listener as the page calls it.
-template <void (*Listener)(val)>
-void Deliver(int event) {
-  Listener(val::Take(event));
 }
 
 }  // namespace
@@ -170,12 +180,9 @@ WebWindow::WebWindow(val host) : id_(NextWindowId()), document_(val::global("doc
                    val::Function(&Deliver<&PainterGroupKeyDown>));
   root_.call<void>("addEventListener", std::string("mouseover"),
                    val::Function(&Deliver<&PointerOver>));
-
-  if (id_ == 1) {
-    val::global("window").call<void>("addEventListener", std::string("resize"),
-                                     val::Function(&Deliver<&WindowResized>));
-  }
-  FitToWidth();
+  root_.call<void>("addEventListener", std::string("pointerdown"),
+                   val::Function(&Deliver<&PointerDown>));
+  root_.call<void>("addEventListener", std::string("focusin"), val::Function(&Deliver<&FocusIn>));
 }
 
 WebWindow::~WebWindow() {
@@ -203,29 +210,6 @@ const val& WebWindow::Control(ControlName name, int index) const {
                                : kNone;
 }
 
-void WebWindow::FitToWidth() {
-  const int width = TwipsToPixels(kMainWindow.client_width);
-  const int height = TwipsToPixels(kMainWindow.client_height);
-  // Asking a media query needs no layout, and on a screen wide enough the page's width is not read
-  // at all: reading it would lay the page out while it is being built.
-  // The query's width counts a vertical scroll bar, which the room for the window does not:
-  // near the window's width the page's width is read.
-  const std::string narrow = "(max-width: " + std::to_string(width + 40) + "px)";
-  const bool fits = !val::global("window").call<val>("matchMedia", narrow)["matches"].as<bool>();
-  const double room = fits ? width : document_["documentElement"]["clientWidth"].as<double>();
-  const double scale = room > 0 && room < width ? room / width : 1.0;
-  val style = root_["style"];
-  style.set("transform", scale < 1.0 ? ScaleTransform(scale) : "");
-  style.set("transformOrigin", "0 0");
-  // The transform leaves the window's place in the page unchanged; its host takes the size it
-  // shows, so that the page does not scroll sideways.
-  val host = root_["parentElement"];
-  if (!host.isNull() && !host.isUndefined()) {
-    host["style"].set("width", Px(static_cast<int>(std::floor(width * scale))));
-    host["style"].set("height", Px(static_cast<int>(std::ceil(height * scale))));
-  }
-}
-
 void WebWindow::PaintingListChanged() {
   reactions_.ReactionStarted();
   browser_.PaintingClicked();
@@ -244,6 +228,41 @@ void WebWindow::EndReaction() {
     if (result->announcement) {
       announcement_.set("textContent", *result->announcement);
     }
+    // A tap's result is in view: on a phone the box may be above the painter or the title tapped,
+    // unless it stays at the top of the screen.
+    if (pointer_used_) {
+      val box = Text1(0);
+      const val shown = box.call<val>("getBoundingClientRect");
+      if (shown["top"].as<double>() < 0 ||
+          shown["bottom"].as<double>() > val::global("window")["innerHeight"].as<double>()) {
+        val options = val::object();
+        options.set("block", "nearest");
+        box.call<void>("scrollIntoView", options);
+      }
+    }
+  }
+}
+
+void WebWindow::PointerUsed(bool pointer) {
+  pointer_used_ = pointer;
+  if (keyboard_used_ == pointer) {
+    keyboard_used_ = !pointer;
+    root_["classList"].call<void>("toggle", std::string("kartini-keyboard"), keyboard_used_);
+  }
+}
+
+void WebWindow::OutputEntered() {
+  restore_output_scroll_ = true;
+}
+
+void WebWindow::RestoreOutputScroll() {
+  if (!restore_output_scroll_) {
+    return;
+  }
+  restore_output_scroll_ = false;
+  val box = Text1(0);
+  if (box["scrollTop"].as<double>() != output_scroll_top_) {
+    box.set("scrollTop", output_scroll_top_);
   }
 }
 
@@ -326,8 +345,9 @@ void WebWindow::ScrollIntoView(std::int16_t position) {
 void WebWindow::Scrolled(const val& control) {
   if (control.strictlyEquals(List1(0))) {
     list_scroll_top_ = control["scrollTop"].as<double>();
-  } else if (control.strictlyEquals(Text1(0))) {
-    output_scrolled_ = control["scrollTop"].as<double>() != 0;
+  } else if (control.strictlyEquals(Text1(0)) && !restore_output_scroll_) {
+    output_scroll_top_ = control["scrollTop"].as<double>();
+    output_scrolled_ = output_scroll_top_ != 0;
   }
 }
 
@@ -381,8 +401,22 @@ void WebWindow::ShowOutput(bool changed) {
     box.set("scrollTop", 0);
     output_scrolled_ = false;
   }
+  output_scroll_top_ = 0;
   if (changed) {
+    // A browser scrolls the page to the caret of a focused box whose text is set: on a phone,
+    // where a tap on a painter leaves the focus in the box, away from the painter tapped. The
+    // page stays where it was.
+    val page = val::global("window");
+    const bool focused = document_["activeElement"].strictlyEquals(box);
+    const double left = focused ? page["scrollX"].as<double>() : 0;
+    const double top = focused ? page["scrollY"].as<double>() : 0;
     box.set("value", reactions_.Text());
+    // The caret at the start, where a text box's caret stands after its text is set: the box
+    // entered by the keyboard shows its first line, not the last, where the page leaves it.
+    box.call<void>("setSelectionRange", 0, 0);
+    if (focused && (page["scrollX"].as<double>() != left || page["scrollY"].as<double>() != top)) {
+      page.call<void>("scrollTo", left, top);
+    }
   }
 }
 

@@ -41,14 +41,19 @@ class WebWindow : public browser::CatalogueView {
   // The polite live region that tells screen-reader users each new result.
   web::Js Announcement() const { return announcement_; }
 
-  // Scales the window down to the width of a narrow screen, whole, and back up to its own size.
-  void FitToWidth();
-
   // The page's events, delivered by the listener that the window installs on its controls.
   void PaintingListChanged();
   void PainterChanged(int index);
   // The painting list or the text box scrolled, by the user or by the window.
   void Scrolled(const web::Js& control);
+  // The user's last input was a pointer's (true) or a key's (false). After a key the window
+  // shows the focus wherever the browser moved it (class "kartini-keyboard"): WebKit, after a
+  // click, moves it round the painter group with the arrows and shows no ring.
+  void PointerUsed(bool pointer);
+  // The text box took the keyboard focus; RestoreOutputScroll, before the page is next drawn,
+  // puts it back where it was shown before, wherever the browser scrolled it to its caret.
+  void OutputEntered();
+  void RestoreOutputScroll();
 
   // CatalogueView
   std::int16_t PaintingCount() const override;
@@ -92,6 +97,10 @@ class WebWindow : public browser::CatalogueView {
   // scrolling: reading them from the page would lay the page out in the middle of a reaction.
   double list_scroll_top_ = 0;
   bool output_scrolled_ = false;
+  double output_scroll_top_ = 0;
+  bool restore_output_scroll_ = false;
+  bool pointer_used_ = false;
+  bool keyboard_used_ = false;
   // The list's items, all one height, and the height of the list's view; 0 until measured.
   double first_item_top_ = 0;
   double item_height_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "window/window_layout.h"
 
 namespace kartini::window::web {
@@ -54,10 +55,42 @@ std::string WindowStyle() {
   return "position:relative;display:flow-root;width:" +
          Px(TwipsToPixels(kMainWindow.client_width)) +
          ";height:" + Px(TwipsToPixels(kMainWindow.client_height)) +
-         ";background-color:" + Css(kMainWindow.background) + ";font-family:&quot;" +
-         std::string(kMainWindow.font.family) + "&quot;, &quot;Liberation Serif&quot;, serif;" +
+         ";background-color:" + Css(kMainWindow.background) + ";font-family:\"" +
+         std::string(kMainWindow.font.family) + "\", \"Liberation Serif\", serif;" +
          "font-size:" + Px(kMainWindow.font.points * kReferenceDotsPerInch / 72) +
          ";font-weight:" + std::to_string(kMainWindow.font.weight);
+}
+
+// The rule that places a control and gives it its colours: the control's element by its id, and a
+// painter's button, the label around its radio button, by its place in the frame (`option`,
+// counted from 1).
+std::string ControlStyle(const ControlSpec& definition, int option) {
+  const PixelRect rect = RectInWindow(definition);
+  std::string style;
+  if (definition.kind == ControlKind::kFrame) {
+    style = "margin-left:" + Px(rect.left) + ";margin-top:" + Px(rect.top) +
+            ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
+  } else {
+    style = Place(rect);
+  }
+  if (definition.background) {
+    style += ";background-color:" + Css(*definition.background);
+  }
+  if (option == 0 && definition.alignment == TextAlignment::kCentre) {
+    style += ";text-align:center";
+  }
+  if (option == 0) {
+    return ".kartini-window [data-control=\"" + std::to_string(ControlId(definition)) + "\"]{" +
+           style + "}\n";
+  }
+  // The buttons overlap by three pixels; every caption and mark stands above every button's
+  // colour (kartini.css), and each above the next one's, so that a click on the foot of a
+  // caption's letters, in the next button's top, chooses that caption's painter.
+  const std::string button =
+      ".kartini-window .kartini-option:nth-of-type(" + std::to_string(option) + ")";
+  return button + "{" + style + "}\n" + button +
+         ">*{z-index:" + std::to_string(static_cast<int>(catalogue::kPainterCount) + 1 - option) +
+         "}\n";
 }
 
 class Writer {
@@ -65,7 +98,7 @@ class Writer {
   explicit Writer(int id) : id_(id) {}
 
   std::string Window() {
-    markup_ = "<div class=\"kartini-window\" style=\"" + WindowStyle() + "\">";
+    markup_ = "<div class=\"kartini-window\">";
     for (const ControlSpec* definition : CreationOrder()) {
       if (definition->kind != ControlKind::kOptionButton) {
         Control(*definition);
@@ -84,22 +117,10 @@ class Writer {
   void Control(const ControlSpec& definition) {
     std::string& markup = markup_;
     const PixelRect rect = RectInWindow(definition);
-    std::string style;
-    if (definition.kind == ControlKind::kFrame) {
-      style = "margin-left:" + Px(rect.left) + ";margin-top:" + Px(rect.top) +
-              ";width:" + Px(rect.width) + ";height:" + Px(rect.height);
-    } else {
-      style = Place(rect);
-    }
-    if (definition.background) {
-      style += ";background-color:" + Css(*definition.background);
-    }
-    style += definition.alignment == TextAlignment::kCentre ? ";text-align:center" : "";
     // Every control's element is known by its row; a hidden one is neither shown nor in the
     // accessibility tree, and is there for the logic alone.
     const auto attributes = [&](std::string_view control_class) {
-      std::string text = Row(definition) + " class=\"kartini-" + std::string(control_class) +
-                         "\" style=\"" + style + "\"";
+      std::string text = Row(definition) + " class=\"kartini-" + std::string(control_class) + "\"";
       if (const std::string_view name = AccessibleName(definition); !name.empty()) {
         text += " id=\"" + Escaped(ElementId(name)) + "\"";
       }
@@ -169,8 +190,7 @@ class Writer {
   void OptionButton(const ControlSpec& definition) {
     // The label is the button's visible box and its accessible name; the caption is kept as
     // written, blank at the end and all.
-    markup_ += "<label class=\"kartini-option\" style=\"" + Place(RectInWindow(definition)) +
-               ";background-color:" + Css(*definition.background) + "\"><input" + Row(definition) +
+    markup_ += "<label class=\"kartini-option\"><input" + Row(definition) +
                " type=\"radio\" name=\"Option1-" + std::to_string(id_) + "\" value=\"" +
                std::to_string(definition.index) + "\"><span>" + Escaped(definition.caption) +
                "</span></label>";
@@ -189,6 +209,16 @@ class Writer {
 
 std::string WriteWindowMarkup(int id) {
   return Writer(id).Window();
+}
+
+std::string WriteWindowStyle() {
+  std::string rules = ".kartini-window{" + WindowStyle() + "}\n";
+  int option = 0;
+  for (const ControlSpec* definition : CreationOrder()) {
+    rules +=
+        ControlStyle(*definition, definition->kind == ControlKind::kOptionButton ? ++option : 0);
+  }
+  return rules;
 }
 
 }  // namespace kartini::window::web

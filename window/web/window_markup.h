@@ -12,4 +12,10 @@ namespace kartini::window::web {
 // ids and radio group apart from any other window's on the page.
 std::string WriteWindowMarkup(int id);
 
+// The style sheet that places the window's controls and gives them the table's colours and font:
+// one rule for the window and one for each control, found by its data-control (a painter's button,
+// the label around its radio button, by its place in the frame). Every window's markup shares it;
+// the build writes it into the site's page before kartini.css.
+std::string WriteWindowStyle();
+
 }  // namespace kartini::window::web

@@ -20,11 +20,16 @@ using window::web::WebWindow;
 
 class WebWindowAdapter {
  public:
-  // The window's markup written into a page of the test's own, as the build writes it into the
-  // site's page.
+  // The window's markup written into a page of the test's own, and its controls' places into the
+  // page's style sheet once, as the build writes both into the site's page.
   WebWindowAdapter()
       : host_(val::global("document").call<val>("createElement", std::string("main"))) {
     static int windows = 0;
+    if (windows == 0) {
+      val style = val::global("document").call<val>("createElement", std::string("style"));
+      style.set("textContent", window::web::WriteWindowStyle());
+      val::global("document")["head"].call<void>("appendChild", style);
+    }
     host_.set("innerHTML", window::web::WriteWindowMarkup(++windows));
     val::global("document")["body"].call<void>("appendChild", host_);
     window_ = std::make_unique<WebWindow>(host_);

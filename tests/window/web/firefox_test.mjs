@@ -168,10 +168,104 @@ async function check(address) {
   await page.close();
 }
 
+// On a screen as narrow as a phone's or a browser at 400 % zoom (320 CSS pixels), one column:
+// every painter and title a target of 44 x 44 pixels or more, none overlapping, text of 16 pixels
+// or more, no title cut, no sideways scrolling; after a tap the result whole and in view.
+async function narrowScreen() {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 320, height: 560 });
+    await page.goto(`file://${site}/index.html`);
+    await page.waitForFunction(() => document.documentElement.dataset.kartini === 'ready');
+    const problems = await page.evaluate(() => {
+      const found = [];
+      const root = document.documentElement;
+      if (root.scrollWidth > root.clientWidth) found.push(`scrolls sideways: ${root.scrollWidth}`);
+      const list = document.querySelector('select:not([hidden])');
+      for (const [kind, targets] of [['painter', document.querySelectorAll('.kartini-option')],
+        ['title', list.options]]) {
+        const boxes = [...targets].map((e) => [e.textContent, e.getBoundingClientRect()]);
+        for (const [at, [name, r]] of boxes.entries()) {
+          if (r.width < 44 || r.height < 44) {
+            found.push(`${kind} ${name}: ${r.width} x ${r.height}`);
+          }
+          for (const [other, o] of boxes.slice(at + 1)) {
+            if (r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom) {
+              found.push(`${kind} ${name} overlaps ${other}`);
+            }
+          }
+        }
+      }
+      for (const option of list.options) {
+        if (option.scrollWidth > option.clientWidth + 1) found.push(`cut: ${option.textContent}`);
+      }
+      for (const text of document.querySelectorAll(
+        '.kartini-option span, option, textarea, h1, label, legend')) {
+        const size = parseFloat(getComputedStyle(text).fontSize);
+        if (size < 16) found.push(`${text.tagName} ${text.textContent.slice(0, 20)}: ${size}px`);
+      }
+      return found;
+    });
+    assert.deepEqual(problems, []);
+    const resultInView = () => page.evaluate(() => {
+      const box = document.querySelector('textarea:not([hidden])');
+      const r = box.getBoundingClientRect();
+      return [box.scrollHeight <= box.clientHeight + 1, r.top >= -0.5,
+        r.top + 2 * parseFloat(getComputedStyle(box).lineHeight) <= innerHeight];
+    });
+    for (const [what, place, painter] of [['painter', 15, 15],
+      ['title', TITLES.length - 1, PAINTINGS.at(-1)[1]]]) {
+      await clickAtMiddle(page, what, place);
+      await page.waitForFunction((p) => document.querySelectorAll('input[type=radio]')[p].checked,
+        {}, painter);
+      assert.deepEqual(linesOf((await pageState(page)).text), resultLines(painter));
+      assert.deepEqual(await resultInView(), [true, true, true], `after a tap on a ${what}`);
+    }
+  } finally {
+    await page.close();
+  }
+}
+
+// The text box entered by Shift+Tab after Goya's choice, longer than the box, shows its first
+// line; scrolled by the user, it is entered again where the user left it.
+async function textBoxEntered() {
+  const page = await openPage(`file://${site}/index.html`);
+  try {
+    const scrollTop = () => page.evaluate(() => document.querySelector('textarea').scrollTop);
+    const afterAFrame = () => page.evaluate(
+      () => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+    const shiftTab = async () => {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      await afterAFrame();
+    };
+    await clickAtMiddle(page, 'painter', 15);
+    await shiftTab();
+    assert.equal((await pageState(page)).focus, 'Text1(0)');
+    assert.equal(await scrollTop(), 0);
+    const box = await page.$('textarea');
+    const { x, y, width, height } = await box.boundingBox();
+    await page.mouse.move(x + width / 2, y + height / 2);
+    await page.mouse.wheel({ deltaY: 30 });
+    await page.waitForFunction(() => document.querySelector('textarea').scrollTop > 0);
+    await afterAFrame();
+    const scrolled = await scrollTop();
+    await page.keyboard.press('Tab');
+    await shiftTab();
+    assert.equal((await pageState(page)).focus, 'Text1(0)');
+    assert.equal(await scrollTop(), scrolled);
+  } finally {
+    await page.close();
+  }
+}
+
 const checks = [
   ...CASES.map((testCase) => [`case ${testCase.name}`, () => runCase(testCase)]),
   ['opened as a file', () => check(`file://${site}/index.html`)],
   ['from a web server', () => check(`http://127.0.0.1:${server.address().port}/index.html`)],
+  ['a narrow screen', narrowScreen],
+  ['the text box entered by the keyboard', textBoxEntered],
 ];
 let failed = 0;
 try {

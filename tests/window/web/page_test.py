@@ -6,23 +6,26 @@ the window's rectangles and colours, narrow and zoomed screens, and the site ser
 then offline. What the tests expect comes from the tables in tests/support, written by hand.
     page_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
 
+import base64
 import hashlib
 import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browsers
 from browsers import TITLE, last_title, painter_of, window_cases
-from window_cases import PAINTERS, TITLES, lines_of, result_lines
+from window_cases import PAINTERS, TITLES, assignment_text, lines_of, result_lines
 
 SITE = None
 AXE_SCRIPT = None
@@ -57,6 +60,7 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.cdp('Emulation.clearDeviceMetricsOverride')
+        self.cdp('Emulation.setTouchEmulationEnabled', enabled=False)
         self.cdp('Emulation.setEmulatedMedia', features=[])
         browsers.open_page(self.driver, f'file://{SITE}/index.html')
 
@@ -212,6 +216,25 @@ class Keyboard(PageTest):
                 self.assertEqual(state['selected'], title)
                 self.assertEqual(lines_of(state['text']), result_lines(painter))
                 self.assertEqual(state['chosen'], painter)
+
+    def test_the_text_box_entered_by_the_keyboard_shows_its_first_line_or_the_users_place(self):
+        # Goya's result is longer than the box. Shift+Tab from his button enters the box at its
+        # first line; scrolled by the user, the box is entered again where the user left it.
+        box = self.driver.find_element(By.CSS_SELECTOR, 'textarea')
+        self.option_boxes()[15].click()
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focused(), 'Text1(0)')
+        self.driver.execute_async_script(browsers.AFTER_A_FRAME)
+        self.assertEqual(self.js('return arguments[0].scrollTop', box), 0)
+        ActionChains(self.driver, duration=0).scroll_from_origin(
+            ScrollOrigin.from_element(box), 0, 30).perform()
+        scrolled = browsers.wait_until(lambda: self.js('return arguments[0].scrollTop', box),
+                                       'the box scrolled')
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused(), 'Option1(15)')
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.driver.execute_async_script(browsers.AFTER_A_FRAME)
+        self.assertEqual(self.js('return arguments[0].scrollTop', box), scrolled)
 
     def test_typing_a_title_selects_it(self):
         self.press(Keys.TAB, Keys.TAB, 'Мона')
@@ -373,8 +396,189 @@ class Layout(PageTest):
         self.assertLessEqual(shown, self.js('return innerWidth') + 0.5)
         self.assertEqual(self.captions_whole(), [])
 
+    def test_no_element_has_a_style_attribute(self):
+        # Every place and colour is in the page's style sheet, which a policy of the page can
+        # allow by its digest, and none in an element's attribute.
+        styled = 'return [...document.querySelectorAll("[style]")].map((e) => e.outerHTML)'
+        self.assertEqual(self.js(styled), [])
+        self.option_boxes()[15].click()
+        self.click_title(TITLES.index('Мона Лиза'))
+        browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')
+        self.assertEqual(self.js(styled), [])
+
+    def caption_picture(self, painter, shown):
+        """The pixels of the painter's caption's line, as a PNG in base64, with every painter's
+        button shown ('all'), only this one ('alone') or this one without its caption
+        ('empty')."""
+        hidden = {'all': '', 'alone': f'.kartini-option:not(:nth-of-type({painter + 1}))',
+                  'empty': f'.kartini-option:not(:nth-of-type({painter + 1})),'
+                           ' .kartini-option span'}
+        self.js('''
+            document.getElementById('kartini-test-hidden')?.remove();
+            const style = document.createElement('style');
+            style.id = 'kartini-test-hidden';
+            style.textContent = arguments[0] && arguments[0] + ' { visibility: hidden }';
+            document.head.append(style);''', hidden[shown])
+        self.driver.execute_async_script(browsers.AFTER_A_FRAME)
+        caption = self.js('const r = document.querySelectorAll(".kartini-option span")'
+                          '[arguments[0]].getBoundingClientRect();'
+                          'return {x: r.left, y: r.top, width: r.width, height: r.height,'
+                          '        scale: 2}', painter)
+        return self.cdp('Page.captureScreenshot', format='png', clip=caption)['data']
+
+    def letters_lost(self, among_others, alone, empty):
+        """How many pixels of a caption's letters (those in which the caption `alone` differs from
+        its `empty` line) differ among the others, in three pictures of one size (PNGs in base64);
+        a difference is a quarter of a colour's range or more."""
+        self.driver.set_script_timeout(browsers.PATIENCE)
+        return self.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            const load = (data) => new Promise((resolve) => {
+              const image = new Image();
+              image.onload = () => resolve(image);
+              image.src = 'data:image/png;base64,' + data;
+            });
+            Promise.all([...arguments].slice(0, 3).map(load)).then((images) => {
+              const [among, alone, empty] = images.map((image) => {
+                const canvas = document.createElement('canvas');
+                canvas.width = image.width;
+                canvas.height = image.height;
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0);
+                return context.getImageData(0, 0, image.width, image.height).data;
+              });
+              const apart = (one, other, at) =>
+                [0, 1, 2].some((c) => Math.abs(one[at + c] - other[at + c]) >= 64);
+              let lost = 0;
+              for (let at = 0; at < alone.length; at += 4) {
+                lost += apart(alone, empty, at) && apart(alone, among, at) ? 1 : 0;
+              }
+              done(lost);
+            });''', among_others, alone, empty)
+
+    def test_no_button_covers_the_letters_of_another(self):
+        # The buttons overlap as the table places them: every pixel of each caption's letters is
+        # the same among the others as alone, in light, dark and forced colours.
+        for scheme, forced in (('light', 'none'), ('dark', 'none'), ('light', 'active'),
+                               ('dark', 'active')):
+            self.cdp('Emulation.setEmulatedMedia', features=[
+                {'name': 'prefers-color-scheme', 'value': scheme},
+                {'name': 'forced-colors', 'value': forced}])
+            for painter in range(16):
+                with self.subTest(scheme=scheme, forced_colours=forced, painter=painter):
+                    pictures = [self.caption_picture(painter, shown)
+                                for shown in ('all', 'alone', 'empty')]
+                    self.assertEqual(self.letters_lost(*pictures), 0)
+
+    def test_a_click_anywhere_on_a_caption_chooses_its_painter(self):
+        # Each caption owns the band of its line below the line above, the foot of its letters
+        # included, where the next button begins; real clicks on its lowest line choose it.
+        strays = self.js('''
+            const strays = [];
+            const buttons = [...document.querySelectorAll('.kartini-option')];
+            let above = -Infinity;
+            for (const [painter, button] of buttons.entries()) {
+              const r = button.querySelector('span').getBoundingClientRect();
+              for (let y = Math.ceil(Math.max(r.top, above)); y < r.bottom; ++y) {
+                for (let x = Math.ceil(r.left); x < r.right; x += 4) {
+                  const owner = buttons.indexOf(document.elementFromPoint(x, y)
+                                                ?.closest('.kartini-option'));
+                  if (owner !== painter) strays.push([painter, x, y, owner]);
+                }
+              }
+              above = r.bottom;
+            }
+            return strays;''')
+        self.assertEqual(strays, [])
+        for painter in (0, 7, 14):
+            with self.subTest(painter=painter):
+                x, y = self.js('const r = document.querySelectorAll(".kartini-option span")'
+                               '[arguments[0]].getBoundingClientRect();'
+                               'return [r.left + r.width / 2, Math.ceil(r.bottom) - 1]', painter)
+                actions = ActionBuilder(self.driver, duration=0)
+                actions.pointer_action.move_to_location(int(x), int(y)).click()
+                actions.perform()
+                browsers.wait_until(lambda: self.chosen() == painter, f'painter {painter} chosen')
+
     def test_captions_whole_at_full_size(self):
         self.assertEqual(self.captions_whole(), [])
+
+    # What a screen for fingers or at a large zoom must give: every painter and title a target of
+    # 44 x 44 CSS pixels or more, none overlapping another, text of 16 pixels or more, no title
+    # cut, and no sideways scrolling.
+    FINGER_PROBLEMS = '''
+        const problems = [];
+        const page = document.documentElement;
+        if (page.scrollWidth > page.clientWidth) {
+          problems.push(`scrolls sideways: ${page.scrollWidth} > ${page.clientWidth}`);
+        }
+        const list = document.querySelector('select:not([hidden])');
+        for (const [kind, targets] of [['painter', document.querySelectorAll('.kartini-option')],
+                                       ['title', list.options]]) {
+          const boxes = [...targets].map((e) => [e.textContent, e.getBoundingClientRect()]);
+          for (const [at, [name, r]] of boxes.entries()) {
+            if (r.width < 44 || r.height < 44) {
+              problems.push(`${kind} ${name}: ${r.width} x ${r.height}`);
+            }
+            for (const [other, o] of boxes.slice(at + 1)) {
+              if (r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom) {
+                problems.push(`${kind} ${name} overlaps ${other}`);
+              }
+            }
+          }
+        }
+        for (const option of list.options) {
+          if (option.scrollWidth > option.clientWidth + 1) {
+            problems.push(`title cut: ${option.textContent}`);
+          }
+        }
+        for (const text of document.querySelectorAll(
+            '.kartini-option span, option, textarea, h1, label, legend')) {
+          const size = parseFloat(getComputedStyle(text).fontSize);
+          if (size < 16) {
+            problems.push(`${text.tagName} ${text.textContent.slice(0, 20)}: ${size}px`);
+          }
+        }
+        return problems;'''
+
+    # The result box whole (nothing to scroll in it) and in view, its first line at least.
+    RESULT_IN_VIEW = '''
+        const box = document.querySelector('textarea:not([hidden])');
+        const r = box.getBoundingClientRect();
+        return [box.scrollHeight <= box.clientHeight + 1, r.top >= -0.5,
+                r.top + 2 * parseFloat(getComputedStyle(box).lineHeight) <= innerHeight];'''
+
+    def test_for_fingers_and_zoom_one_column_of_large_targets(self):
+        # Phones and tablets with touch, upright and on their side; a 1280-pixel-wide browser at
+        # 400 % zoom; a browser window just wider than the window, with its scroll bar.
+        for width, height, touch in ((360, 640, True), (640, 360, True), (768, 1024, True),
+                                     (1024, 768, True), (320, 256, False), (470, 250, False)):
+            with self.subTest(width=width, height=height, touch=touch):
+                self.cdp('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                         deviceScaleFactor=2, mobile=touch)
+                self.cdp('Emulation.setTouchEmulationEnabled', enabled=touch, maxTouchPoints=5)
+                browsers.open_page(self.driver, f'file://{SITE}/index.html')
+                self.assertEqual(self.js('return matchMedia("(any-pointer: coarse)").matches'),
+                                 touch)
+                self.assertEqual(self.js(self.FINGER_PROBLEMS), [])
+                self.assertEqual(self.captions_whole(), [])
+                # A tap on the last painter, then on the last title: the result in view, whole.
+                browsers.click_at_middle(self.driver, browsers.PAINTER_BUTTON, 15)
+                self.assertEqual(self.shown_lines(), result_lines(15))
+                self.assertEqual(self.js(self.RESULT_IN_VIEW), [True, True, True])
+                self.click_title(len(TITLES) - 1)
+                painter = painter_of(TITLES[-1])
+                browsers.wait_until(lambda: self.chosen() == painter, 'the title\'s painter')
+                self.assertEqual(self.shown_lines(), result_lines(painter))
+                self.assertEqual(self.js(self.RESULT_IN_VIEW), [True, True, True])
+
+    def test_with_a_fine_pointer_and_room_the_window_keeps_its_size(self):
+        # Just wide enough for the window and a scroll bar: the window as the table has it.
+        self.cdp('Emulation.setDeviceMetricsOverride', width=481, height=300,
+                 deviceScaleFactor=1, mobile=False)
+        browsers.open_page(self.driver, f'file://{SITE}/index.html')
+        self.assertRect(self.rect('.kartini-window'), [0, 0, *WINDOW_SIZE])
+        self.assertRect(self.rect('.kartini-option', 15), RECTANGLES['Option1(15)'])
 
     def test_phone_screen_and_double_zoom_keep_the_window_whole_and_usable(self):
         # A 360 x 640 phone; a 720 x 500 browser window at 200 % zoom is 360 x 250 pixels of page.
@@ -385,14 +589,52 @@ class Layout(PageTest):
                          deviceScaleFactor=scale, mobile=width == 360 and height == 640)
                 browsers.open_page(self.driver, f'file://{SITE}/index.html')
                 self.assertFitsTheWidth()
-                self.option_boxes()[6].click()
+                # Tapped where it is seen: on a tall phone the result stays at the top of the
+                # screen, over the painters scrolled under it.
+                browsers.click_at_middle(self.driver, browsers.PAINTER_BUTTON, 6)
                 self.assertEqual(self.shown_lines(), result_lines(6))
                 self.click_title(TITLES.index('Мона Лиза'))
                 browsers.wait_until(lambda: self.chosen() == 10, 'Leonardo chosen')
                 self.assertEqual(self.shown_lines(), result_lines(10))
 
 
+class Paper(PageTest):
+    """The page printed on A4 by Chromium, read back from the PDF with pdftotext."""
+
+    def printed(self):
+        """The text of each printed page."""
+        pdf = base64.b64decode(self.cdp('Page.printToPDF', paperWidth=8.27, paperHeight=11.69,
+                                         printBackground=True)['data'])
+        text = subprocess.run(['pdftotext', '-layout', '-', '-'], input=pdf, check=True,
+                              capture_output=True).stdout.decode('utf-8')
+        return [page for page in text.split('\f') if page.strip()]
+
+    @staticmethod
+    def words(text):
+        return ' '.join(text.split())
+
+    def test_after_a_choice_the_heading_the_painter_and_the_whole_result_on_one_page(self):
+        # Goya's result is the longest, nine lines; Diego Velazquez's one of seven.
+        for painter in (15, 4):
+            with self.subTest(painter=painter):
+                self.option_boxes()[painter].click()
+                self.assertEqual(self.shown_lines(), result_lines(painter))
+                pages = self.printed()
+                self.assertEqual(len(pages), 1)
+                lines = [line.strip() for line in pages[0].splitlines() if line.strip()]
+                self.assertEqual(lines[:2], ['Изобразително изкуство - художници, картини',
+                                             'Художници: ' + PAINTERS[painter].strip()])
+                self.assertEqual(lines[2:], [line.rstrip(' ') for line in result_lines(painter)])
+
+    def test_before_a_choice_the_assignment(self):
+        pages = self.printed()
+        self.assertEqual(len(pages), 1)
+        self.assertEqual(self.words(pages[0]), self.words(
+            'Изобразително изкуство - художници, картини ' + assignment_text()))
+
+
 class Served(PageTest):
+
     def test_from_a_web_server_it_installs_and_then_opens_offline(self):
         with browsers.web_server(SITE) as address:
             browsers.open_page(self.driver, address + 'index.html')

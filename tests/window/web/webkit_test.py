@@ -40,6 +40,28 @@ for _case in window_cases.CASES:
     setattr(WindowCases, 'test_' + _case['name'], _window_case(_case))
 
 
+class FocusRing(unittest.TestCase):
+    """The ring round the control with the keyboard focus, still there after the arrow keys,
+    however the control was reached."""
+
+    def test_the_ring_stays_after_the_arrows(self):
+        for reached, keys in (('painter', ['Down']), ('painter', ['Up', 'Up']),
+                              ('title', ['Down', 'End']), ('Tab', ['Tab', 'Tab', 'Down'])):
+            with self.subTest(reached=reached, keys=keys):
+                browsers.open_page(DRIVER, f'file://{SITE}/index.html')
+                if reached == 'painter':
+                    browsers.click_at_middle(DRIVER, browsers.PAINTER_BUTTON, 1)
+                elif reached == 'title':
+                    browsers.click_at_middle(DRIVER, browsers.TITLE_IN_LIST, 3)
+                browsers.press_named(DRIVER, keys)
+                ring = DRIVER.execute_script(
+                    'const s = getComputedStyle(document.activeElement);'
+                    'return [document.activeElement.tagName, s.outlineStyle,'
+                    '        parseFloat(s.outlineWidth)]')
+                self.assertIn(ring[0], ('INPUT', 'SELECT'))
+                self.assertEqual(ring[1:], ['solid', 2])
+
+
 class Site(unittest.TestCase):
     # What the window shows at the start, the keys in the group and the list, and the clicks on
     # three painters and three titles: WindowCases.
