@@ -61,21 +61,22 @@ void PaintBackground(QWidget* widget, Rgb colour) {
   widget->setAutoFillBackground(qobject_cast<OptionButton*>(widget) == nullptr);
 }
 
-// Every control in two colours: fields, fills and 3D edges in the field's, text, marks and lines
-// in the text's; the selection in its own.
+// Every control in two colours: fields and fills in the field's; text, marks, and the outer
+// edges of frames and of the scroll bars' sliders, in the text's (the classic style dithers the
+// scroll bars' tracks between the light edge and the field); the selection in its own.
 QPalette HighContrastPalette(const HighContrastColours& colours) {
   const QColor field = ToQColor(colours.field);
   const QColor text = ToQColor(colours.text);
   QPalette palette;
   for (const QPalette::ColorRole role :
        {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
-        QPalette::Light, QPalette::Midlight, QPalette::BrightText, QPalette::ToolTipBase}) {
+        QPalette::Midlight, QPalette::BrightText, QPalette::ToolTipBase}) {
     palette.setColor(QPalette::All, role, field);
   }
   for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark, QPalette::Mid,
-        QPalette::Shadow, QPalette::ToolTipText, QPalette::PlaceholderText, QPalette::Link,
-        QPalette::LinkVisited}) {
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Light, QPalette::Dark,
+        QPalette::Mid, QPalette::Shadow, QPalette::ToolTipText, QPalette::PlaceholderText,
+        QPalette::Link, QPalette::LinkVisited}) {
     palette.setColor(QPalette::All, role, text);
   }
   palette.setColor(QPalette::All, QPalette::Highlight, ToQColor(colours.selection));
