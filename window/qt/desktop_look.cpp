@@ -1,95 +1,92 @@
 #include "window/qt/desktop_look.h"
 
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QLatin1String>
+#include <QVariant>
 #include <QtGlobal>
+#include <optional>
 #include <utility>
-#include <vector>
-
-// GLib's headers name a structure member "signals", a word the toolkit defines for itself.
-#undef signals
-#include <gio/gio.h>
 
 namespace kartini::window::qt {
 
 namespace {
 
-constexpr const char* kAccessibilitySchema = "org.gnome.desktop.a11y.interface";
-constexpr const char* kHighContrastKey = "high-contrast";
-constexpr const char* kInterfaceSchema = "org.gnome.desktop.interface";
-constexpr const char* kGtkThemeKey = "gtk-theme";
+const QLatin1String kPortalService("org.freedesktop.portal.Desktop");
+const QLatin1String kPortalPath("/org/freedesktop/portal/desktop");
+const QLatin1String kSettingsInterface("org.freedesktop.portal.Settings");
+const QLatin1String kAccessibility("org.gnome.desktop.a11y.interface");
+const QLatin1String kHighContrastKey("high-contrast");
+const QLatin1String kInterface("org.gnome.desktop.interface");
+const QLatin1String kGtkThemeKey("gtk-theme");
 
-// The settings of the schema when it is installed with the key; GSettings ends the program on a
-// schema it does not know, so it is looked up first.
-GSettings* SettingsWithKey(const char* schema_id, const char* key) {
-  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-  if (source == nullptr) {
-    return nullptr;
+// How long the window waits for the portal at its start, which the bus may first have to start.
+constexpr int kPortalPatienceMs = 2000;
+
+// The portal's Read wraps the value in a variant more than once; what is inside.
+QVariant Unwrapped(QVariant value) {
+  while (value.userType() == qMetaTypeId<QDBusVariant>()) {
+    value = value.value<QDBusVariant>().variant();
   }
-  GSettingsSchema* schema = g_settings_schema_source_lookup(source, schema_id, TRUE);
-  if (schema == nullptr) {
-    return nullptr;
+  return value;
+}
+
+// A setting as the portal reads it; nothing where there is no portal (and then `no_portal`) or no
+// such setting.
+std::optional<QVariant> ReadSetting(const QDBusConnection& bus, const QString& name_space,
+                                    const QString& key, bool& no_portal) {
+  QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
+                                                     kSettingsInterface, QStringLiteral("Read"));
+  call << name_space << key;
+  const QDBusMessage reply = bus.call(call, QDBus::Block, kPortalPatienceMs);
+  no_portal = QDBusError(reply).type() == QDBusError::ServiceUnknown;
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    return std::nullopt;
   }
-  const bool has_key = g_settings_schema_has_key(schema, key) != FALSE;
-  g_settings_schema_unref(schema);
-  return has_key ? g_settings_new(schema_id) : nullptr;
+  return Unwrapped(reply.arguments().constFirst());
+}
+
+// Whether the value, once unwrapped, is one of the setting's: a boolean for the switch, a string
+// for the theme.
+void Take(DesktopLook& look, const QString& name_space, const QString& key, const QVariant& value) {
+  if (name_space == kAccessibility && key == kHighContrastKey &&
+      value.userType() == QMetaType::Bool) {
+    look.high_contrast_switch = value.toBool();
+  } else if (name_space == kInterface && key == kGtkThemeKey &&
+             value.userType() == QMetaType::QString) {
+    look.gtk_theme_setting = value.toString().toStdString();
+  }
 }
 
 }  // namespace
 
-struct DesktopLookReader::Settings {
-  GSettings* accessibility = nullptr;
-  GSettings* interface = nullptr;
-  std::vector<std::pair<GSettings*, gulong>> handlers;
-
-  ~Settings() {
-    for (const auto& [settings, handler] : handlers) {
-      g_signal_handler_disconnect(settings, handler);
-    }
-    for (GSettings* settings : {accessibility, interface}) {
-      if (settings != nullptr) {
-        g_object_unref(settings);
-      }
+DesktopLookReader::DesktopLookReader(QObject* parent) : QObject(parent) {
+  look_.gtk_theme_variable = qEnvironmentVariable("GTK_THEME").toStdString();
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    return;
+  }
+  // Listening first, so that no change between the reads and the listening is missed.
+  bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
+              this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+  for (const auto& [name_space, key] :
+       {std::pair(kAccessibility, kHighContrastKey), std::pair(kInterface, kGtkThemeKey)}) {
+    bool no_portal = false;
+    if (const std::optional<QVariant> value = ReadSetting(bus, name_space, key, no_portal)) {
+      Take(look_, name_space, key, *value);
+    } else if (no_portal) {
+      break;  // none on this desktop: the next setting would not be read either
     }
   }
-};
-
-DesktopLookReader::DesktopLookReader(QObject* parent)
-    : QObject(parent), settings_(std::make_unique<Settings>()) {
-  settings_->accessibility = SettingsWithKey(kAccessibilitySchema, kHighContrastKey);
-  settings_->interface = SettingsWithKey(kInterfaceSchema, kGtkThemeKey);
-  // Reported in the main loop, which the toolkit shares with GLib.
-  const auto changed = +[](GSettings* /*settings*/, const char* /*key*/, gpointer reader) {
-    static_cast<DesktopLookReader*>(reader)->SettingChanged();
-  };
-  for (GSettings* settings : {settings_->accessibility, settings_->interface}) {
-    if (settings != nullptr) {
-      settings_->handlers.emplace_back(
-          settings, g_signal_connect(settings, "changed", G_CALLBACK(changed), this));
-    }
-  }
-  asked_ = HighContrastAskedFor(Read());
 }
 
-DesktopLookReader::~DesktopLookReader() = default;
-
-DesktopLook DesktopLookReader::Read() const {
-  DesktopLook look;
-  look.gtk_theme_variable = qEnvironmentVariable("GTK_THEME").toStdString();
-  if (settings_->accessibility != nullptr) {
-    look.high_contrast_switch =
-        g_settings_get_boolean(settings_->accessibility, kHighContrastKey) != FALSE;
-  }
-  if (settings_->interface != nullptr) {
-    gchar* theme = g_settings_get_string(settings_->interface, kGtkThemeKey);
-    look.gtk_theme_setting = theme;
-    g_free(theme);
-  }
-  return look;
-}
-
-void DesktopLookReader::SettingChanged() {
-  const HighContrast asked = HighContrastAskedFor(Read());
-  if (asked != asked_) {
-    asked_ = asked;
+void DesktopLookReader::onSettingChanged(const QString& name_space, const QString& key,
+                                         const QDBusVariant& value) {
+  const HighContrast before = Asked();
+  Take(look_, name_space, key, Unwrapped(value.variant()));
+  if (Asked() != before) {
     Q_EMIT HighContrastChanged();
   }
 }

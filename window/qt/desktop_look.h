@@ -1,16 +1,19 @@
-// What the Linux desktop says about its look, read where GTK reads it: the GTK_THEME variable, and
-// GNOME's settings (the high-contrast switch of org.gnome.desktop.a11y.interface, the gtk-theme of
-// org.gnome.desktop.interface) through GSettings, without GTK. The toolkit's own GTK platform
-// theme hands the program an ordinary palette under a high-contrast theme, so the program asks
-// itself. A change of either setting while the program runs, which the settings' store reports
-// over the session bus, is told at once. Where the settings are not installed, only the variable
-// counts.
+// What the Linux desktop says about its look, read where GTK reads it: the GTK_THEME variable,
+// and GNOME's settings (the high-contrast switch of org.gnome.desktop.a11y.interface, the
+// gtk-theme of org.gnome.desktop.interface) as the desktop's settings portal
+// (org.freedesktop.portal.Settings, on the session bus) hands them out, without GTK and without
+// touching the settings' store: the program writes nothing. The toolkit's own GTK platform theme
+// hands the program an ordinary palette under a high-contrast theme, and tells it of no change of
+// these settings, so the program asks itself; the portal reports each change while the program
+// runs. Without a session bus or a portal, only the variable counts.
 #pragma once
 
 #include <QObject>
-#include <memory>
+#include <QString>
 
 #include "window/high_contrast.h"
+
+class QDBusVariant;
 
 namespace kartini::window::qt {
 
@@ -19,21 +22,18 @@ class DesktopLookReader : public QObject {
 
  public:
   explicit DesktopLookReader(QObject* parent = nullptr);
-  ~DesktopLookReader() override;
 
-  HighContrast Asked() const { return asked_; }
+  HighContrast Asked() const { return HighContrastAskedFor(look_); }
 
  Q_SIGNALS:
   // The desktop now asks for another contrast.
   void HighContrastChanged();
 
- private:
-  struct Settings;
-  DesktopLook Read() const;
-  void SettingChanged();
+ private Q_SLOTS:
+  void onSettingChanged(const QString& name_space, const QString& key, const QDBusVariant& value);
 
-  std::unique_ptr<Settings> settings_;
-  HighContrast asked_ = HighContrast::kOff;
+ private:
+  DesktopLook look_;
 };
 
 }  // namespace kartini::window::qt

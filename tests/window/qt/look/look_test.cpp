@@ -44,19 +44,18 @@ const QColor kWindowColour(192, 192, 255);
 const QColor kLabelColour(255, 192, 128);
 const QColor kPainterColour(128, 255, 128);
 
-// The field and text colours of the high contrast the run's desktop asks for
+// The field colour of the high contrast the run's desktop asks for
 // (KARTINI_EXPECT_HIGH_CONTRAST: black-on-white or white-on-black); nothing for the table's.
 struct HighContrastLook {
   QColor field;
-  QColor text;
 };
 std::optional<HighContrastLook> ExpectedHighContrast() {
   const QString asked = qEnvironmentVariable("KARTINI_EXPECT_HIGH_CONTRAST");
   if (asked == QLatin1String("black-on-white")) {
-    return HighContrastLook{Qt::white, Qt::black};
+    return HighContrastLook{Qt::white};
   }
   if (asked == QLatin1String("white-on-black")) {
-    return HighContrastLook{Qt::black, Qt::white};
+    return HighContrastLook{Qt::black};
   }
   return std::nullopt;
 }

@@ -5,7 +5,8 @@
 # dark variant, as on a Debian desktop with a dark theme), "high-contrast" and
 # "high-contrast-inverse" (the GTK platform theme, with GTK_THEME naming GNOME's high-contrast
 # themes), or "high-contrast-switch" (GNOME's high-contrast switch turned on in a settings store of
-# the run's own, on a session bus of its own, which the test turns off and on again).
+# the run's own, handed out by a stand-in for the desktop's settings portal on a session bus of
+# its own; the test turns it off and on again).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../../support/x11/session.bash"
 dpi=$1
@@ -44,6 +45,24 @@ start_session_bus() {
   return 1
 }
 
+# A stand-in for the desktop's settings portal, handing out GNOME's settings from the store.
+start_settings_portal() {
+  local ready_file=$x11_scratch/portal-ready
+  "$here/settings_portal.py" org.gnome.desktop.a11y.interface org.gnome.desktop.interface \
+    >"$ready_file" 2>"$x11_scratch/portal.log" &
+  local pid=$! tries
+  at_exit "kill $pid; wait $pid"
+  for ((tries = 0; tries < 100; tries++)); do
+    if [[ -s $ready_file ]]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the settings portal did not start:" >&2
+  cat "$x11_scratch/portal.log" >&2
+  return 1
+}
+
 case $theme in
   plain) ;;
   dark) export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark KARTINI_EXPECT_DARK_THEME=1 ;;
@@ -59,6 +78,7 @@ case $theme in
     start_session_bus
     gsettings set org.gnome.desktop.a11y.interface high-contrast true
     [[ $(gsettings get org.gnome.desktop.a11y.interface high-contrast) == true ]]
+    start_settings_portal
     export QT_QPA_PLATFORMTHEME=gtk3 KARTINI_EXPECT_HIGH_CONTRAST=black-on-white
     export KARTINI_HIGH_CONTRAST_SWITCH=1
     ;;
