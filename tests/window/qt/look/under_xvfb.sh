@@ -22,9 +22,11 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_ENABLE_HIGHDPI_SCAL
   QT_AUTO_SCREEN_SCALE_FACTOR QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME \
   XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-# GNOME's settings as a fresh account has them, whatever the user running the tests chose.
+# GNOME's settings as a fresh account has them, whatever the user running the tests chose: no
+# session bus, so no desktop portal hands out the user's own, but the run's where it asks for one.
 export XDG_CONFIG_HOME=$x11_scratch/config
 mkdir -p "$XDG_CONFIG_HOME"
+unset DBUS_SESSION_BUS_ADDRESS
 
 start_session_bus() {
   local address_file=$x11_scratch/bus
