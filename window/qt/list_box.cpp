@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QToolTip>
@@ -48,14 +49,23 @@ struct SelectionColours {
   QColor text;
 };
 
-// The selection of a list without the focus: the field tinted a little toward the text, which
-// keeps its own colour on it.
+// The selection of a list without the focus: the field mixed toward the text, just far enough
+// that it stands out 3:1 from the field, with the text on it in the list's own colour where that
+// reads, in black or white where it does not (on a dark field, a fill that stands out is too light
+// for light text).
 SelectionColours Quiet(const QColor& field, const QColor& text) {
-  double share = 0.2;
-  while (share > 0.05 && Contrast(Mixed(field, text, share), text) < kTextAim) {
-    share -= 0.02;
+  for (int step = 1; step <= 50; ++step) {
+    const QColor fill = Mixed(field, text, step / 50.0);
+    if (Contrast(fill, field) < kIndicatorAim) {
+      continue;
+    }
+    for (const QColor& candidate : {text, QColor(Qt::black), QColor(Qt::white)}) {
+      if (Contrast(fill, candidate) >= kTextAim) {
+        return {fill, candidate};
+      }
+    }
   }
-  return {Mixed(field, text, share), text};
+  return {text, field};
 }
 
 // The selection of the list with the focus: the platform's highlight, darkened on a light field
@@ -86,13 +96,23 @@ QColor ListBox::PlatformHighlight() const {
   return QApplication::palette(this).color(QPalette::Active, QPalette::Highlight);
 }
 
+void ListBox::SetHighContrast(const std::optional<HighContrastColours>& colours) {
+  high_contrast_ = colours;
+  ShowSelectionFocus();
+}
+
 void ListBox::ShowSelectionFocus() {
   QPalette colours = palette();
   const QColor field = colours.color(QPalette::Active, QPalette::Base);
   const QColor text = colours.color(QPalette::Active, QPalette::Text);
-  const SelectionColours quiet = Quiet(field, text);
-  const SelectionColours shown =
-      hasFocus() ? Strong(PlatformHighlight(), field, quiet.background) : quiet;
+  SelectionColours shown;
+  if (high_contrast_) {
+    const auto to_qcolor = [](Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+    shown = {to_qcolor(high_contrast_->selection), to_qcolor(high_contrast_->selection_text)};
+  } else {
+    const SelectionColours quiet = Quiet(field, text);
+    shown = hasFocus() ? Strong(PlatformHighlight(), field, quiet.background) : quiet;
+  }
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     colours.setColor(group, QPalette::Highlight, shown.background);
     colours.setColor(group, QPalette::HighlightedText, shown.text);
@@ -100,6 +120,10 @@ void ListBox::ShowSelectionFocus() {
   setting_colours_ = true;
   setPalette(colours);
   setting_colours_ = false;
+  if (high_contrast_) {
+    // The same colours with the focus or without it: the frame that shows the focus is drawn anew.
+    viewport()->update();
+  }
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
@@ -113,6 +137,26 @@ void ListBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange && !setting_colours_) {
     ShowSelectionFocus();
   }
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (!high_contrast_ || !hasFocus()) {
+    return;
+  }
+  // The focus under high contrast: a frame of one pixel (at the screen's scale), one pixel inside
+  // the selected title, in a colour that stands out from the selection's.
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) {
+    return;
+  }
+  // What the list shows of the title: a title wider than the list runs on past its right edge.
+  const QRect row = visualRect(selected.first()).intersected(viewport()->rect());
+  QPainter painter(viewport());
+  const Rgb focus = high_contrast_->focus;
+  painter.setPen(QPen(QColor(focus.red, focus.green, focus.blue), 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(row.adjusted(1, 1, -2, -2));
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,

@@ -10,8 +10,10 @@
 // Whether the list has the keyboard focus shows in its selected title: a strong highlight while it
 // has the focus, a quiet one while it has not (the toolkit draws both alike, and its dotted focus
 // frame all but vanishes on its highlight). The colours come from the platform's own, light or
-// dark: the strong highlight stands out 3:1 from the field and from the quiet one, and the text on
-// either reads at 4.5:1 or better.
+// dark: the quiet highlight stands out 3:1 from the field, the strong one 3:1 from the field and
+// from the quiet one, and the text on either reads at 4.5:1 or better. Under high contrast the
+// selection has the high-contrast colours with the focus or without it, and the focus shows as a
+// frame inside the selected title.
 //
 // Screen readers learn of the current title as the focused one only while the list has the
 // keyboard focus: a title the program selects while the focus is on a painter button is a
@@ -21,6 +23,9 @@
 #pragma once
 
 #include <QListWidget>
+#include <optional>
+
+#include "window/high_contrast.h"
 
 namespace kartini::window::qt {
 
@@ -29,6 +34,9 @@ class ListBox : public QListWidget {
 
  public:
   explicit ListBox(QWidget* parent = nullptr);
+
+  // The high-contrast colours the window shows, or nothing for the platform's.
+  void SetHighContrast(const std::optional<HighContrastColours>& colours);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -43,6 +51,7 @@ class ListBox : public QListWidget {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private slots:
   void reportCurrentItemIfNotYet();
@@ -59,6 +68,7 @@ class ListBox : public QListWidget {
   bool taking_focus_ = false;
   int reported_row_ = -1;
   bool setting_colours_ = false;
+  std::optional<HighContrastColours> high_contrast_;
 };
 
 }  // namespace kartini::window::qt

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "window/high_contrast.h"
 #include "window/qt/accessibility/announcer.h"
+#include "window/qt/desktop_look.h"
 #include "window/qt/list_box.h"
 #include "window/qt/option_button.h"
 #include "window/qt/painter_group.h"
@@ -40,19 +42,46 @@ QRect ToQRect(TwipsRect twips) {
   return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
+QColor ToQColor(Rgb colour) {
+  return {colour.red, colour.green, colour.blue};
+}
+
 void PaintBackground(QWidget* widget, Rgb colour) {
   // On a light colour that the table fixes, text and marks are drawn dark whatever the desktop
   // theme, from the classic light palette: a dark theme's white captions would be unreadable on
   // the pastel colours. The window passes its palette on to the list and the text box, which keep
   // the platform's colours as a pair, so it takes only its own colour.
   QPalette palette =
-      widget->isWindow() ? widget->palette() : QApplication::style()->standardPalette();
+      widget->isWindow() ? QApplication::palette(widget) : QApplication::style()->standardPalette();
   // Buttons fill with the Button role, other widgets with Window: colour the one it uses.
-  palette.setColor(widget->backgroundRole(), QColor(colour.red, colour.green, colour.blue));
+  palette.setColor(widget->backgroundRole(), ToQColor(colour));
   widget->setPalette(palette);
   // The painter buttons overlap; their group paints their colour behind them all, so that none
   // erases the caption of the one above.
   widget->setAutoFillBackground(qobject_cast<OptionButton*>(widget) == nullptr);
+}
+
+// Every control in two colours: fields and fills in the field's; text, marks, and the outer
+// edges of frames and of the scroll bars' sliders, in the text's (the classic style dithers the
+// scroll bars' tracks between the light edge and the field); the selection in its own.
+QPalette HighContrastPalette(const HighContrastColours& colours) {
+  const QColor field = ToQColor(colours.field);
+  const QColor text = ToQColor(colours.text);
+  QPalette palette;
+  for (const QPalette::ColorRole role :
+       {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
+        QPalette::Midlight, QPalette::BrightText, QPalette::ToolTipBase}) {
+    palette.setColor(QPalette::All, role, field);
+  }
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Light, QPalette::Dark,
+        QPalette::Mid, QPalette::Shadow, QPalette::ToolTipText, QPalette::PlaceholderText,
+        QPalette::Link, QPalette::LinkVisited}) {
+    palette.setColor(QPalette::All, role, text);
+  }
+  palette.setColor(QPalette::All, QPalette::Highlight, ToQColor(colours.selection));
+  palette.setColor(QPalette::All, QPalette::HighlightedText, ToQColor(colours.selection_text));
+  return palette;
 }
 
 // The text boxes keep CR LF line ends in what they are given; the editor breaks lines on LF.
@@ -119,6 +148,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   }
 
   announcer_ = new Announcer(this);
+  desktop_look_ = new DesktopLookReader(this);
+  if (desktop_look_->Asked() != HighContrast::kOff) {
+    ShowColours();
+  }
+  connect(desktop_look_, &DesktopLookReader::HighContrastChanged, this, &MainWindow::ShowColours);
 
   connect(painters_, &QButtonGroup::idToggled, this, &MainWindow::onPainterToggled);
   connect(List1(0), &QListWidget::itemSelectionChanged, this,
@@ -273,6 +307,31 @@ void MainWindow::CentreOnScreen() {
   // Taller than the work area (twice the size on a small screen): the frame goes to the top of
   // the work area, so that the title bar, by which the window is moved, stays within reach.
   move(std::max(work_area.left(), client.left()), work_area.top());
+}
+
+void MainWindow::ShowColours() {
+  const HighContrast asked = desktop_look_->Asked();
+  const std::optional<HighContrastColours> high_contrast =
+      asked == HighContrast::kOff ? std::nullopt : std::optional(HighContrastColoursFor(asked));
+  // Under high contrast the table's colours give way to two; after it, each control has its
+  // table colour again, or the platform's, which the window passes on.
+  const auto show = [&high_contrast](QWidget* widget, std::optional<Rgb> colour) {
+    if (high_contrast) {
+      widget->setPalette(HighContrastPalette(*high_contrast));
+    } else if (colour) {
+      PaintBackground(widget, *colour);
+    } else {
+      widget->setPalette(QPalette());
+    }
+  };
+  show(this, kMainWindow.background);
+  for (const ControlSpec& definition : kControls) {
+    show(Control(definition), definition.background);
+  }
+  for (ListBox* list : list1_) {
+    list->SetHighContrast(high_contrast);
+  }
+  update();
 }
 
 void MainWindow::onPaintingSelectionChanged() {

@@ -24,6 +24,7 @@ class QRadioButton;
 namespace kartini::window::qt {
 
 class Announcer;
+class DesktopLookReader;
 class ListBox;
 
 class MainWindow : public QWidget, public browser::CatalogueView {
@@ -64,6 +65,8 @@ class MainWindow : public QWidget, public browser::CatalogueView {
  private slots:
   void onPaintingSelectionChanged();
   void onPainterToggled(int index, bool checked);
+  // The table's colours, or the high-contrast ones while the desktop asks for them.
+  void ShowColours();
 
  private:
   QWidget* CreateControl(const ControlSpec& definition);
@@ -83,6 +86,8 @@ class MainWindow : public QWidget, public browser::CatalogueView {
   QButtonGroup* painters_ = nullptr;
   // Tells screen-reader users the result of each choice, which sighted users see appear.
   Announcer* announcer_ = nullptr;
+  // Whether the desktop asks for high contrast.
+  DesktopLookReader* desktop_look_ = nullptr;
   // What each choice makes the window show and tell.
   ChoiceReactions reactions_;
   // Where Tab and Shift+Tab go, in order; Frame1 stands for the painter group.
