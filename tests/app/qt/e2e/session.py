@@ -104,10 +104,12 @@ class Session:
         open(authority, "wb").close()
         subprocess.run(["xauth", "-q", "-f", authority, "add", ":0", ".", cookie], check=True,
                        env=self.env)
+        # -noreset: without it the server resets whenever its last client leaves, and a client
+        # that connects during the reset is turned away ("connection reset by peer").
         read_end, write_end = os.pipe()
         self.spawn(
-            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-auth", authority,
-             "-screen", "0", self.screen, "-nocursor"],
+            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset", "-auth",
+             authority, "-screen", "0", self.screen, "-nocursor"],
             pass_fds=(write_end,),
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
