@@ -2,16 +2,19 @@
 # kartini.msi under Wine, as a school's administrator deploys it: a silent install for the whole
 # machine, its files, the Start menu shortcut and its target, the entry in Programs and Features,
 # the program started from the shortcut, a later version that replaces it, and a silent removal
-# that leaves nothing behind.
-#   msi_under_wine.sh WINE BASE_PREFIX MSI_FOLDER PROGRAM
-# MSI_FOLDER holds kartini.msi and the kartini.wxs it was made from (for the later version);
-# PROGRAM is the kartini.exe the package must carry. Wine runs in a throw-away prefix over
-# BASE_PREFIX, on an X server of its own.
+# that leaves nothing behind. It first replaces a package made as earlier builds made it (a
+# random product code, the upgrade code in lower case in its Property table).
+#   msi_under_wine.sh WINE BASE_PREFIX MSI_FOLDER PROGRAM [MSI]
+# MSI_FOLDER is the build's packaging/windows folder: kartini.msi and what make-msi.sh makes it
+# from (for the later versions); PROGRAM is the kartini.exe the package must carry; MSI is the
+# package to try, kartini.msi of MSI_FOLDER unless given (a signed one). Wine runs in a
+# throw-away prefix over BASE_PREFIX, on an X server of its own.
 set -euo pipefail
 wine=$1
 base_prefix=$2
 msi_folder=$3
 program=$4
+msi=${5:-$msi_folder/kartini.msi}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../support/x11/session.bash"
 
@@ -83,10 +86,40 @@ wait_for_program_window() {
   return 1
 }
 
+property() {
+  msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name {print $2}'
+}
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
 find "$drive_c" | sort >"$work/before.txt"
 
+# The package as earlier builds made it (wixl, its texts and file facts, no more), installed
+# first: this one must find it by its upgrade code and replace it.
+mkdir "$work/earlier"
+find "$msi_folder" -maxdepth 1 -type f -exec cp {} "$work/earlier/" \;
+cp "$program" "$work/earlier/kartini.exe"
+sed -i -e 's/UpgradeCode="[^"]*"/UpgradeCode="9c3f6a2e-5d41-4b8e-a7c0-2f1e8d6b4a93"/' \
+  "$work/earlier/kartini.wxs"
+mapfile -t texts <"$msi_folder/kartini-msi-texts.txt"
+(cd "$work/earlier" && wixl --arch x86 --output kartini.msi kartini.wxs &&
+  "$here/../../../packaging/windows/set-texts.sh" kartini.msi "${texts[@]}" &&
+  "$here/../../../packaging/windows/set-file-facts.sh" kartini.msi kartini.exe) ||
+  fail "could not make the package as earlier builds made it"
+earlier_code=$(property "$work/earlier/kartini.msi" ProductCode)
+[[ $(property "$work/earlier/kartini.msi" UpgradeCode) == "{9c3f6a2e-5d41-4b8e-a7c0-2f1e8d6b4a93}" ]] ||
+  fail "the earlier package's upgrade code is $(property "$work/earlier/kartini.msi" UpgradeCode)"
+in_wine msiexec /i "$(windows_path "$work/earlier/kartini.msi")" /qn ||
+  fail "the earlier package did not install"
+in_wine reg query "$uninstall_key\\$earlier_code" >/dev/null ||
+  fail "the earlier package is not installed as $earlier_code"
+
 # Installed silently, for every user.
-in_wine msiexec /i "$(windows_path "$msi_folder/kartini.msi")" /qn || fail "msiexec /i /qn failed"
+in_wine msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i /qn failed"
+product_code=$(property "$msi" ProductCode)
+in_wine reg query "$uninstall_key\\$product_code" >/dev/null ||
+  fail "kartini is not installed as its product code $product_code"
+in_wine reg query "$uninstall_key\\$earlier_code" >/dev/null &&
+  fail "the package made as earlier builds made it was not replaced"
 
 # The files: the program, the same bytes as built, and its licence notices beside it.
 listing=$(cd "$install_dir" 2>/dev/null && ls | tr '\n' ' ')
@@ -99,7 +132,7 @@ grep -q 'mingw-w64' "$install_dir/THIRD-PARTY-NOTICES.txt" 2>/dev/null ||
   fail "THIRD-PARTY-NOTICES.txt lacks the mingw-w64 notices"
 grep -q '^MIT License' "$install_dir/LICENSE.txt" 2>/dev/null || fail "LICENSE.txt is not kartini's"
 
-[[ $(msiinfo export "$msi_folder/kartini.msi" Property | tr -d '\r' | grep '^ALLUSERS') == \
+[[ $(msiinfo export "$msi" Property | tr -d '\r' | grep '^ALLUSERS') == \
   "ALLUSERS	1" ]] || fail "the package does not install for all users (ALLUSERS=1)"
 
 # The shortcut, named in Bulgarian, points at the installed program and shows its icon.
@@ -132,10 +165,10 @@ fi
 # summary's language, and where the program is and how big it is in Programs and Features (the
 # package's ARPSIZE, in KiB, which Wine's installer writes as the value "Size"; Windows works out
 # EstimatedSize itself).
-file_version=$(msiinfo export "$msi_folder/kartini.msi" File | tr -d '\r' |
+file_version=$(msiinfo export "$msi" File | tr -d '\r' |
   awk -F '\t' '$1 == "kartini.exe" {print $5}')
 [[ $file_version == 1.0.0.0 ]] || fail "kartini.exe's version in the package is '$file_version'"
-template=$(msiinfo suminfo "$msi_folder/kartini.msi" | sed -n 's/^Template: //p')
+template=$(msiinfo suminfo "$msi" | sed -n 's/^Template: //p')
 [[ $template == "Intel;1026" ]] || fail "the summary's platform and language are '$template'"
 facts=$(uninstall_entries InstallLocation Size)
 [[ $facts == "Картини|C:\\Program Files\\kartini\\|"* ]] ||
@@ -144,21 +177,16 @@ size=${facts##*|}
 ((size > 0 && size == ($(stat -c %s "$install_dir"/* | paste -sd+) + 1023) / 1024)) ||
   fail "Programs and Features gives the size as '$size' KiB"
 
-# A later version of the same package, made from the same sources with only its version changed
-# (and, for a new third part, the bound of the versions it replaces).
+# A later version of the same package, made as the build makes it from the same sources with
+# only its version changed (and, for a new third part, the bound of the versions it replaces).
 make_version() {
-  local version=$1 upgrade_below=$2
-  sed -e "s/Version=\"1\.0\.0\.0\"/Version=\"$version\"/" -e "s/\"1\.0\.1\"/\"$upgrade_below\"/g" \
-    "$msi_folder/kartini.wxs" >"$msi_folder/kartini-$version.wxs"
-  local message
-  message=$(msiinfo export "$msi_folder/kartini.msi" LaunchCondition | tr -d '\r' | tail -n 1 |
-    cut -f 2)
-  (cd "$msi_folder" && wixl --arch x86 --output "$work/kartini-$version.msi" "kartini-$version.wxs" &&
-    "$here/../../../packaging/windows/set-texts.sh" "$work/kartini-$version.msi" "Картини" \
-      "Разработчиците на kartini" "Картини" "Изобразително изкуство - картини" "$message" &&
-    "$here/../../../packaging/windows/set-file-facts.sh" "$work/kartini-$version.msi" "$program") ||
+  local version=$1 upgrade_below=$2 folder=$work/version-$1
+  mkdir "$folder"
+  find "$msi_folder" -maxdepth 1 -type f -exec cp {} "$folder/" \;
+  sed -i -e "s/Version=\"1\.0\.0\.0\"/Version=\"$version\"/" -e "s/\"1\.0\.1\"/\"$upgrade_below\"/g" \
+    "$folder/kartini.wxs"
+  "$here/../../../packaging/windows/make-msi.sh" "$folder" "$program" "$work/kartini-$version.msi" ||
     fail "could not make version $version"
-  rm -f "$msi_folder/kartini-$version.wxs"
 }
 
 # Version 1.0.0.1 of the same package replaces 1.0.0.0: one entry, the new version.
@@ -181,12 +209,12 @@ snapshot() {
   uninstall_entries InstallLocation Size
 }
 snapshot >"$work/newer.txt"
-in_wine msiexec /i "$(windows_path "$msi_folder/kartini.msi")" /qn &&
+in_wine msiexec /i "$(windows_path "$msi")" /qn &&
   fail "1.0.0.0 installed over 1.0.1.0"
 snapshot >"$work/after-downgrade.txt"
 diff -u "$work/newer.txt" "$work/after-downgrade.txt" >&2 ||
   fail "the refused 1.0.0.0 changed the machine (above)"
-message=$(msiinfo export "$msi_folder/kartini.msi" LaunchCondition | tr -d '\r' | tail -n 1)
+message=$(msiinfo export "$msi" LaunchCondition | tr -d '\r' | tail -n 1)
 [[ $message == "Installed OR NOT KARTINI_NEWER_VERSION	"*"по-нова версия на Картини"* ]] ||
   fail "the refusal's condition and message are: $message"
 
