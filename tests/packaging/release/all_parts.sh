@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/release --from-builds over every workflow's finished build folder, signed with a
-# throw-away key: dist/ holds the three Debian packages, the Windows program and installer and
-# the web site as a zip, each as its build made it, and a repository of the three architectures
-# that verifies as a school would check it (verify_dist.sh).
+# throw-away OpenPGP key and a throw-away code-signing certificate: dist/ holds the three Debian
+# packages, the signed Windows program and installer (which holds the signed program) and the
+# web site as a zip, and a repository of the three architectures that verifies as a school would
+# check it (verify_dist.sh).
 #   all_parts.sh SOURCE_DIR BUILDS_DIR OUT
 # BUILDS_DIR holds the build folders as the presets name them (scripts/test's build/). The last of
 # scripts/test's workflows runs this, once the others have built; where one of those build
@@ -23,11 +24,33 @@ if ((${#missing[@]} > 0)); then
 fi
 
 source "$here/throwaway_key.bash"
-"$source_dir/scripts/release" --from-builds "$builds" --gpg-key "$key_fingerprint" --out "$out" || {
+# A code-signing certificate of a certificate authority of its own, as a school's domain has one.
+certificates=$GNUPGHOME/certificates
+mkdir "$certificates"
+(
+  cd "$certificates"
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -keyout ca.key -out ca.pem -subj /CN=CA \
+    -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign 2>/dev/null
+  openssl req -newkey rsa:2048 -nodes -keyout signer.key -out signer.csr -subj /CN=kartini 2>/dev/null
+  printf '%s\n' basicConstraints=critical,CA:FALSE keyUsage=critical,digitalSignature \
+    extendedKeyUsage=codeSigning >signer.ext
+  openssl x509 -req -in signer.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 1 \
+    -extfile signer.ext -out signer.pem 2>/dev/null
+  echo throw-away >password
+  openssl pkcs12 -export -inkey signer.key -in signer.pem -certfile ca.pem -passout file:password \
+    -out signer.p12
+)
+"$source_dir/scripts/release" --from-builds "$builds" --gpg-key "$key_fingerprint" \
+  --windows-certificate "$certificates/signer.p12" \
+  --windows-password-file "$certificates/password" --out "$out" | tee "$certificates/release.log" || {
   echo "FAIL: scripts/release --from-builds $builds"
   exit 1
 }
 failed=0
+if grep unsigned "$certificates/release.log"; then
+  echo "FAIL: a release with both keys says that something is unsigned"
+  failed=1
+fi
 "$here/verify_dist.sh" "$out" "$key_fingerprint" || failed=1
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$builds/release/CMakeCache.txt")
@@ -43,11 +66,12 @@ grep -qx "Architectures: amd64 arm64 armhf" "$out/dists/stable/Release" || {
   echo "FAIL: the repository is not of amd64, arm64 and armhf: $(grep ^Architectures "$out/dists/stable/Release")"
   failed=1
 }
-# Unsigned, the Windows files are the build's own.
-for pair in "kartini.exe app/win32/kartini.exe" "kartini.msi packaging/windows/kartini.msi"; do
-  read -r file built <<<"$pair"
-  cmp -s "$out/$file" "$builds/windows-i686/$built" || {
-    echo "FAIL: $file is not the windows-i686 build's $built"
+# The program, the package and the program inside it verify against the certificate's authority.
+(cd "$certificates" && msiextract -C extracted "$out/kartini.msi" >/dev/null)
+for file in "$out/kartini.exe" "$out/kartini.msi" "$certificates/extracted/Program Files/kartini/kartini.exe"; do
+  osslsigncode verify -CAfile "$certificates/ca.pem" -in "$file" >"$certificates/verify.log" 2>&1 || {
+    cat "$certificates/verify.log"
+    echo "FAIL: $file does not verify against the certificate's authority"
     failed=1
   }
 done
