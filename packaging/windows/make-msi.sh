@@ -6,7 +6,7 @@
 # FOLDER is the build's packaging/windows folder: kartini.wxs, the files it names, the package's
 # texts (kartini-msi-texts.txt, one a line: product, publisher, shortcut, its description, the
 # message that refuses a downgrade) and source_date.cmake. PROGRAM is the kartini.exe to
-# pack in place of the folder's.
+# pack.
 #
 # wixl gives every build a random product code and package code and the time of the build as
 # the summary's creation and save times, and the cabinet takes each file's modification time.
@@ -14,7 +14,8 @@
 # package's files carry: packaging/source_date.cmake.in), and the codes are name-based GUIDs
 # (RFC 4122 version 5, in the upgrade code's name space) of the version and a SHA-256: the
 # product code of the files and texts the package is made from, the package code of the
-# finished package. A new version or other contents get new codes; the upgrade code stays. Every GUID is written in upper case, as Windows Installer documents them.
+# finished package. A new version or other contents get new codes; the upgrade code stays.
+# Every GUID is written in upper case, as Windows Installer documents them.
 set -euo pipefail
 folder=$(cd "$1" && pwd)
 program=$2

@@ -3,8 +3,8 @@
 #   release-files.sh --build-dir BUILD --out DIR [--certificate FILE.p12 --password-file FILE]
 #                    [--timestamp-url URL]
 # writes DIR/kartini.exe and DIR/kartini.msi. Without a certificate they are the build's own,
-# unchanged. With one (a code-signing certificate and its key in a PKCS#12 file, its password in
-# the password file's first line) the program is signed (Authenticode, SHA-256), the package is
+# unchanged. With one (a code-signing certificate and its key in a PKCS#12 file, its password
+# alone in the password file, a line end after it ignored) the program is signed (Authenticode, SHA-256), the package is
 # made again around the signed program (make-msi.sh, as the build makes it), and the package is
 # signed in turn. With a timestamp URL (an RFC 3161 time-stamping service) each signature is
 # countersigned with the time, so that it keeps verifying after the certificate expires.
@@ -47,6 +47,10 @@ for file in "$program" "$folder/kartini.msi"; do
     exit 1
   }
 done
+command -v osslsigncode >/dev/null || [[ -z $certificate ]] || {
+  echo "release-files.sh: signing needs osslsigncode (scripts/setup test installs it)" >&2
+  exit 1
+}
 mkdir -p "$out"
 
 if [[ -z $certificate ]]; then

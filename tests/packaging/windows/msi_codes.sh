@@ -33,8 +33,8 @@ package_code() {
 guids() {
   local table
   for table in $(msiinfo tables "$1"); do
-    msiinfo export "$1" "$table" | { grep -aoiE '[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}' || true; } |
-      sed "s/^/$table /"
+    msiinfo export "$1" "$table" |
+      { grep -aoiE '[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}' || true; } | sed "s/^/$table /"
   done
 }
 

@@ -106,8 +106,9 @@ mapfile -t texts <"$msi_folder/kartini-msi-texts.txt"
   "$here/../../../packaging/windows/set-file-facts.sh" kartini.msi kartini.exe) ||
   fail "could not make the package as earlier builds made it"
 earlier_code=$(property "$work/earlier/kartini.msi" ProductCode)
-[[ $(property "$work/earlier/kartini.msi" UpgradeCode) == "{9c3f6a2e-5d41-4b8e-a7c0-2f1e8d6b4a93}" ]] ||
-  fail "the earlier package's upgrade code is $(property "$work/earlier/kartini.msi" UpgradeCode)"
+earlier_upgrade_code=$(property "$work/earlier/kartini.msi" UpgradeCode)
+[[ $earlier_upgrade_code == "{9c3f6a2e-5d41-4b8e-a7c0-2f1e8d6b4a93}" ]] ||
+  fail "the earlier package's upgrade code is $earlier_upgrade_code"
 in_wine msiexec /i "$(windows_path "$work/earlier/kartini.msi")" /qn ||
   fail "the earlier package did not install"
 in_wine reg query "$uninstall_key\\$earlier_code" >/dev/null ||
@@ -183,10 +184,10 @@ make_version() {
   local version=$1 upgrade_below=$2 folder=$work/version-$1
   mkdir "$folder"
   find "$msi_folder" -maxdepth 1 -type f -exec cp {} "$folder/" \;
-  sed -i -e "s/Version=\"1\.0\.0\.0\"/Version=\"$version\"/" -e "s/\"1\.0\.1\"/\"$upgrade_below\"/g" \
-    "$folder/kartini.wxs"
-  "$here/../../../packaging/windows/make-msi.sh" "$folder" "$program" "$work/kartini-$version.msi" ||
-    fail "could not make version $version"
+  sed -i -e "s/Version=\"1\.0\.0\.0\"/Version=\"$version\"/" \
+    -e "s/\"1\.0\.1\"/\"$upgrade_below\"/g" "$folder/kartini.wxs"
+  "$here/../../../packaging/windows/make-msi.sh" "$folder" "$program" \
+    "$work/kartini-$version.msi" || fail "could not make version $version"
 }
 
 # Version 1.0.0.1 of the same package replaces 1.0.0.0: one entry, the new version.

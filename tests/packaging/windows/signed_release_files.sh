@@ -2,7 +2,9 @@
 # release-files.sh with a throw-away certificate authority and code-signing certificate, as a
 # school's domain CA would issue one: the program and the package verify against that CA with
 # SHA-256 digests and against no other, the package carries the signed program, and without a
-# certificate the files are the build's own. Leaves the signed kartini.exe and kartini.msi in
+# certificate the files are the build's own. Signed again with time stamps from a time-stamping
+# service on this machine, they still verify once the certificate has expired; without, they
+# no longer do. Leaves the signed kartini.exe and kartini.msi in
 # OUTPUT for the tests that install and run them.
 #   signed_release_files.sh BUILD OUTPUT
 set -euo pipefail
@@ -17,7 +19,8 @@ fail() {
   status=1
 }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+server=
+trap '[[ -z $server ]] || kill "$server"; rm -rf "$work"' EXIT
 rm -rf "$output"
 
 # Two authorities, each with its own root; the program is signed with a certificate of the first.
@@ -70,5 +73,44 @@ printf 'X' | dd of="$work/changed.exe" bs=1 seek=4096 conv=notrunc status=none
 osslsigncode verify -CAfile "$work/School CA.pem" -in "$work/changed.exe" >/dev/null 2>&1 &&
   fail "a changed kartini.exe still verifies"
 
-((status == 0)) && echo "kartini.exe and kartini.msi signed (SHA-256), verified against their CA only"
+# The time-stamping service: its own authority and a certificate for time stamps.
+make_authority "Time CA"
+openssl req -newkey rsa:2048 -nodes -keyout "$work/tsa.key" -out "$work/tsa.csr" \
+  -subj '/CN=Time stamps' 2>/dev/null
+printf '%s\n' 'basicConstraints=critical,CA:FALSE' 'keyUsage=critical,digitalSignature' \
+  'extendedKeyUsage=critical,timeStamping' >"$work/tsa.ext"
+openssl x509 -req -in "$work/tsa.csr" -CA "$work/Time CA.pem" -CAkey "$work/Time CA.key" \
+  -CAcreateserial -days 2 -extfile "$work/tsa.ext" -out "$work/tsa.pem" 2>/dev/null
+echo 01 >"$work/tsa.serial"
+printf '%s\n' '[ tsa ]' 'default_tsa = tsa_config' '[ tsa_config ]' \
+  "serial = $work/tsa.serial" "signer_cert = $work/tsa.pem" "certs = $work/Time CA.pem" \
+  "signer_key = $work/tsa.key" 'signer_digest = sha256' 'default_policy = 1.3.6.1.4.1.0.1' \
+  'digests = sha256' 'accuracy = secs:1' 'ess_cert_id_alg = sha256' >"$work/tsa.cnf"
+python3 "$here/time_stamp_server.py" "$work/tsa.cnf" >"$work/tsa.port" &
+server=$!
+for ((tries = 0; tries < 50; tries++)); do
+  [[ -s $work/tsa.port ]] && break
+  sleep 0.1
+done
+"$release_files" --build-dir "$build" --out "$work/timestamped" \
+  --certificate "$work/signer.p12" --password-file "$work/password" \
+  --timestamp-url "http://127.0.0.1:$(cat "$work/tsa.port")/"
+
+# Two days on, the signer's certificate (one day) has expired: only a time-stamped signature
+# still verifies, as of its time stamp.
+later=$(($(date +%s) + 2 * 86400))
+for file in kartini.exe kartini.msi; do
+  report=$(osslsigncode verify -CAfile "$work/School CA.pem" -TSA-CAfile "$work/Time CA.pem" \
+    -in "$work/timestamped/$file" 2>&1) || fail "the time-stamped $file does not verify: $report"
+  grep -q '^Timestamp Server Signature verification: ok' <<<"$report" ||
+    fail "the time-stamped $file has no time stamp that verifies: $report"
+  osslsigncode verify -CAfile "$work/School CA.pem" -TSA-CAfile "$work/Time CA.pem" \
+    -time "$later" -in "$work/timestamped/$file" >/dev/null 2>&1 ||
+    fail "the time-stamped $file does not verify once the certificate has expired"
+  osslsigncode verify -CAfile "$work/School CA.pem" -time "$later" -in "$output/$file" \
+    >/dev/null 2>&1 && fail "$file without a time stamp verifies after the certificate expired"
+done
+
+((status == 0)) && echo "kartini.exe and kartini.msi signed (SHA-256), verified against their" \
+  "CA only; time-stamped, after it expired"
 exit $status
