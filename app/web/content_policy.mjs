@@ -1,7 +1,8 @@
 // Writes the page's Content-Security-Policy into the page, from what the page holds: each script
 // and style sheet written into it allowed by its SHA-256, and each style attribute too (with
 // 'unsafe-hashes') as long as the page has any. Nothing else runs or applies; the page loads
-// nothing but its own icons, manifest and service worker, and WebAssembly from its own script.
+// nothing but its own files (icons, manifest, service worker), and WebAssembly from its own
+// script.
 // Run under node while the site is built:
 //   node content_policy.mjs PAGE OUTPUT
 // PAGE holds the placeholder @KARTINI_CONTENT_POLICY@ once, as the meta element's content.
@@ -66,6 +67,9 @@ const policy = [
   "img-src 'self'",
   "manifest-src 'self'",
   "worker-src 'self'",
+  // The page fetches nothing itself; this lets the site's own files be read through the page,
+  // as Lighthouse and search engines' checks read its robots.txt.
+  "connect-src 'self'",
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');

@@ -48,9 +48,11 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-// On every control that holds a choice or its result: a page loaded anew (a reload, or Back where
-// the browser kept no copy of the page) starts as the window does, with nothing chosen. Restored,
-// a painter or title would come back without the text that belongs to it.
+// On the list and the text box: a page loaded anew (a reload, or Back where the browser kept no
+// copy of the page) starts as the window does, with nothing chosen. Restored, a title would come
+// back without the text that belongs to it. (Not on the painters' buttons: WebKit unchecks those
+// even in a page it brings back whole from its back-forward cache; the site's page clears them
+// itself in a page loaded anew.)
 constexpr char kNotRestored[] = " autocomplete=\"off\"";
 
 std::string WindowStyle() {
@@ -176,9 +178,9 @@ class Writer {
     // written, blank at the end and all.
     markup_ += "<label class=\"kartini-option\" style=\"" + Place(RectInWindow(definition)) +
                ";background-color:" + Css(*definition.background) + "\"><input" + Row(definition) +
-               kNotRestored + " type=\"radio\" name=\"Option1-" + std::to_string(id_) +
-               "\" value=\"" + std::to_string(definition.index) + "\"><span>" +
-               Escaped(definition.caption) + "</span></label>";
+               " type=\"radio\" name=\"Option1-" + std::to_string(id_) + "\" value=\"" +
+               std::to_string(definition.index) + "\"><span>" + Escaped(definition.caption) +
+               "</span></label>";
   }
 
   // The element of a control: marked with the control's id, by which the program finds it.

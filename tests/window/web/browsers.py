@@ -388,13 +388,14 @@ def content_policy(driver):
 
 def content_policy_problems(policy, style_attributes):
     """What makes the policy less strict than the page's: anything inline or evaluated allowed
-    other than by its hash, anything loaded but the site's own icons, manifest and service worker;
+    other than by its hash, anything loaded but the site's own files (icons, manifest, service
+    worker, and what a crawler's check reads through the page: robots.txt);
     'unsafe-hashes' only while the page has style attributes (`style_attributes`, a count)."""
     def hashes(sources):
         return all(source.startswith("'sha256-") for source in sources) and sources
     problems = []
     expected = {'default-src': ["'none'"], 'img-src': ["'self'"], 'manifest-src': ["'self'"],
-                'worker-src': ["'self'"], 'base-uri': ["'none'"], 'form-action': ["'none'"]}
+                'worker-src': ["'self'"], 'connect-src': ["'self'"], 'base-uri': ["'none'"], 'form-action': ["'none'"]}
     for name, sources in expected.items():
         if policy.get(name) != sources:
             problems.append(f'{name}: {policy.get(name)}, expected {sources}')
