@@ -64,6 +64,11 @@ class Site(unittest.TestCase):
         self.assertEqual(browsers.content_policy_problems(browsers.content_policy(DRIVER),
                                                           style_attributes), [])
         self.assertEqual(DRIVER.execute_script(browsers.REFUSED), [False, False])
+        # and every style attribute the page comes with applied (the policy allows each by its
+        # hash): a refused one leaves its element no style of its own.
+        self.assertEqual(DRIVER.execute_script(
+            'return [...document.querySelectorAll("[style]")].filter((e) => e.style.length === 0)'
+            '.map((e) => e.outerHTML.slice(0, 80))'), [])
 
     def test_opened_as_a_file(self):
         self.check(f'file://{SITE}/index.html')
