@@ -49,6 +49,13 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
+// On the list and the text box: a page loaded anew (a reload, or Back where the browser kept no
+// copy of the page) starts as the window does, with nothing chosen. Restored, a title would come
+// back without the text that belongs to it. (Not on the painters' buttons: WebKit unchecks those
+// even in a page it brings back whole from its back-forward cache; the site's page clears them
+// itself in a page loaded anew.)
+constexpr char kNotRestored[] = " autocomplete=\"off\"";
+
 std::string WindowStyle() {
   // Only the frame flows; every other control stands at its place in the window, as does each
   // radio button, which the frame contains for its grouping alone.
@@ -157,7 +164,7 @@ class Writer {
         // A select shows a list box, not a drop-down, once it has a size of more than one line;
         // with no item marked selected it starts with none selected.
         markup += "<select" + attributes(name) + " size=\"" +
-                  std::to_string(std::max(2, rect.height / 19)) + "\">";
+                  std::to_string(std::max(2, rect.height / 19)) + "\"" + kNotRestored + ">";
         for (const std::string_view item : ListItems(definition.content)) {
           markup += "<option>" + Escaped(item) + "</option>";
         }
@@ -167,7 +174,7 @@ class Writer {
       case ControlKind::kTextBox: {
         // Locked: the user can scroll, select and copy, but not change the text. The page keeps
         // LF alone of each CR LF; the window keeps the text as written.
-        markup += "<textarea" + attributes(name) + " readonly spellcheck=\"false\"";
+        markup += "<textarea" + attributes(name) + " readonly spellcheck=\"false\"" + kNotRestored;
         // The text box has the focus when the window opens, given by the page itself when it
         // first shows the window.
         if (definition.name == ControlName::kText1 && definition.index == 0) {

@@ -3,7 +3,7 @@
 const CACHE = 'kartini-@KARTINI_SITE_VERSION@';
 const FILES = [
   './', 'index.html', 'manifest.webmanifest',
-  'icon.svg', 'icon-192.png', 'icon-512.png',
+  'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
 ];
 
 self.addEventListener('install', (event) => {

@@ -39,10 +39,10 @@ PATIENCE = 30
 
 
 @contextlib.contextmanager
-def chromium(width=800, height=600, net_log=None):
-    """Headless Chromium that talks to no one, with a profile of its own; with net_log, it writes
-    every request, name lookup and connection it makes to that file, complete once it has
-    quit."""
+def chromium(width=800, height=600, arguments=(), net_log=None):
+    """Headless Chromium that talks to no one, with a profile of its own; `arguments` adds to its
+    command line; with net_log, it writes every request, name lookup and connection it makes to
+    that file, complete once it has quit."""
     profile = tempfile.mkdtemp(prefix='kartini-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
@@ -50,7 +50,7 @@ def chromium(width=800, height=600, net_log=None):
                      '--no-first-run', '--disable-background-networking',
                      '--disable-component-update', '--disable-sync',
                      '--disable-dev-shm-usage', '--lang=bg', f'--user-data-dir={profile}',
-                     f'--window-size={width},{height}'):
+                     f'--window-size={width},{height}', *arguments):
         options.add_argument(argument)
     if net_log:
         options.add_argument(f'--log-net-log={net_log}')
@@ -338,3 +338,152 @@ def contrast(one, other):
     """The contrast ratio of two colours, from 1 (the same) to 21 (black and white)."""
     light, dark = sorted((luminance(one), luminance(other)), reverse=True)
     return (light + 0.05) / (dark + 0.05)
+
+
+def whole_state_problems(state):
+    """What does not belong together in the page's state (page_state()): nothing for the start
+    state (no painter, no title, the assignment) or a painter chosen beside the result it gives and
+    one of its own titles selected."""
+    lines = window_cases.lines_of(state['text'])
+    if state['chosen'] is None:
+        expected = (None, window_cases.ASSIGNMENT_STATEMENT_LINES)
+        return [] if (state['selected'], lines) == expected else [f'the start state, not {state}']
+    problems = []
+    if lines != window_cases.result_lines(state['chosen']):
+        problems.append(f'painter {state["chosen"]} beside the text {lines}')
+    if state['selected'] is None or painter_of(state['selected']) != state['chosen']:
+        problems.append(f'painter {state["chosen"]} beside the title {state["selected"]!r}')
+    return problems
+
+
+# Installed before the page's first script (a script on every new document): keeps each report
+# of something the page's Content-Security-Policy refused, as "directive blocked-address".
+VIOLATION_LISTENER = '''
+    window.kartiniViolations = [];
+    document.addEventListener('securitypolicyviolation', (event) => kartiniViolations.push(
+        event.effectiveDirective + ' ' + event.blockedURI));'''
+
+# Something the policy must refuse: an inline script and a style attribute, each added after the
+# page has loaded. Gives whether the script ran and the style applied.
+REFUSED = '''
+    const script = document.createElement('script');
+    script.textContent = 'window.kartiniInjected = true;';
+    document.body.append(script);
+    const element = document.createElement('div');
+    element.setAttribute('style', 'width: 77px');
+    document.body.append(element);
+    const applied = getComputedStyle(element).width === '77px';
+    element.remove();
+    return [window.kartiniInjected === true, applied];'''
+
+
+def content_policy(driver):
+    """The page's Content-Security-Policy from its meta element, each directive with its
+    sources."""
+    text = driver.execute_script('return document.querySelector(\'meta[http-equiv='
+                                 '"Content-Security-Policy"]\').content')
+    policy = {}
+    for directive in text.split(';'):
+        name, *sources = directive.split()
+        policy[name] = sources
+    return policy
+
+
+def content_policy_problems(policy, style_attributes):
+    """What makes the policy less strict than the page's: anything inline or evaluated allowed
+    other than by its hash, anything loaded but the site's own files (icons, manifest, service
+    worker, and what a crawler's check reads through the page: robots.txt);
+    'unsafe-hashes' only while the page has style attributes (`style_attributes`, a count)."""
+    def hashes(sources):
+        return all(source.startswith("'sha256-") for source in sources) and sources
+    problems = []
+    expected = {'default-src': ["'none'"], 'img-src': ["'self'"], 'manifest-src': ["'self'"],
+                'worker-src': ["'self'"], 'connect-src': ["'self'"], 'base-uri': ["'none'"], 'form-action': ["'none'"]}
+    for name, sources in expected.items():
+        if policy.get(name) != sources:
+            problems.append(f'{name}: {policy.get(name)}, expected {sources}')
+    scripts = policy.get('script-src', [])
+    if scripts[-1:] != ["'wasm-unsafe-eval'"] or not hashes(scripts[:-1]):
+        problems.append(f'script-src: {scripts}')
+    styles = [source for source in policy.get('style-src', []) if source != "'unsafe-hashes'"]
+    if not hashes(styles) or ("'unsafe-hashes'" in policy.get('style-src', [])) != (
+            style_attributes > 0):
+        problems.append(f'style-src: {policy.get("style-src")} with {style_attributes} style '
+                        'attributes')
+    unexpected = set(policy) - set(expected) - {'script-src', 'style-src'}
+    if unexpected:
+        problems.append(f'more directives: {sorted(unexpected)}')
+    return problems
+
+
+def png_pixels(data):
+    """A PNG's pixels as browsers save screenshots (8 bits a channel, RGB or RGBA, not
+    interlaced): (width, height, rows of (r, g, b))."""
+    import struct
+    import zlib
+    at, chunks, header = 8, b'', None
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            header = struct.unpack('>IIBBBBB', body)
+        elif kind == b'IDAT':
+            chunks += body
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(f'a PNG of depth {depth}, colour type {colour}, interlace {interlace}')
+    channels = 3 if colour == 2 else 4
+    raw, stride, rows, previous = zlib.decompress(chunks), width * channels, [], bytes(
+        width * channels)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (
+            stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up, corner = previous[x], previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc
+                                      else corner)) & 255
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        previous = line
+    return width, height, rows
+
+
+def rgb(pixel):
+    """A pixel (r, g, b) as the browser writes colours, for contrast()."""
+    return f'rgb({pixel[0]}, {pixel[1]}, {pixel[2]})'
+
+
+# What the list's selection shows at least, as contrast ratios: while the list has not the focus,
+# the fill on the list and the text on the fill; with the focus, that fill on the quiet one.
+SELECTION_CONTRASTS = (('quiet fill on the list', 3), ('text on the quiet fill', 4.5),
+                       ('focused fill on the quiet fill', 3))
+
+
+def selection_contrasts(quiet, beside, focused):
+    """The ratios SELECTION_CONTRASTS names, from the pixels (rows of (r, g, b)) of the selected
+    title with the list unfocused (`quiet`) and focused, and of the unselected title beside it:
+    a fill is the commonest colour, the text the colour farthest from the fill. Gives the ratios
+    and the colours they are of."""
+    def commonest(pixels):
+        counts = {}
+        for row in pixels:
+            for pixel in row:
+                counts[pixel] = counts.get(pixel, 0) + 1
+        return rgb(max(counts, key=counts.get))
+    fill, background, focus = commonest(quiet), commonest(beside), commonest(focused)
+    text = max((rgb(pixel) for row in quiet for pixel in set(row)),
+               key=lambda colour: contrast(colour, fill))
+    colours = {'list': background, 'quiet fill': fill, 'quiet text': text, 'focused fill': focus}
+    return ({'quiet fill on the list': contrast(fill, background),
+             'text on the quiet fill': contrast(text, fill),
+             'focused fill on the quiet fill': contrast(focus, fill)}, colours)

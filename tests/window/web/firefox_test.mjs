@@ -1,7 +1,7 @@
 // The page in Firefox ESR (Gecko), headless, driven through WebDriver BiDi by puppeteer-core with
 // real clicks and keys: every case of the table every window runs
 // (tests/support/window_cases.json), each on a newly loaded page, and the page opened as a file
-// and from a local web server.
+// and from a local web server, under its Content-Security-Policy and after Back and Forward.
 //   node firefox_test.mjs SITE_FOLDER WINDOW_CASES_MODULE PAGE_DIFFERENCES AXE_SCRIPT
 import assert from 'node:assert/strict';
 import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
@@ -16,7 +16,7 @@ const [site, windowCasesModule, differencesFile, axeScript] = process.argv.slice
 // The cases, and the texts they expect, written by hand (this script runs from the build's
 // folder, beside the npm packages, so the reader is named on the command line).
 const cases = await import(pathToFileURL(windowCasesModule));
-const { PAINTINGS, TITLES, CASES, linesOf, resultLines } = cases;
+const { PAINTINGS, TITLES, CASES, ASSIGNMENT_STATEMENT_LINES, linesOf, resultLines } = cases;
 const lastTitle = (painter) => PAINTINGS.filter(([, number]) => number === painter).at(-1)[0];
 const PATIENCE = 10000; // how long a step may take to show, in milliseconds
 
@@ -128,8 +128,17 @@ const pageWindow = (page) => ({
 
 // The page in a tab of its own: a tab that a case has left with the keyboard in the browser's own
 // controls (Tab from the list) gives the next page's keys to them.
-async function openPage(address) {
+// With `listen`, a listener for the reports of the page's Content-Security-Policy is installed
+// before the page's first script; it keeps them in kartiniViolations.
+async function openPage(address, { listen = false } = {}) {
   const page = await browser.newPage();
+  if (listen) {
+    await page.evaluateOnNewDocument(() => {
+      window.kartiniViolations = [];
+      document.addEventListener('securitypolicyviolation', (event) => kartiniViolations.push(
+        `${event.effectiveDirective} ${event.blockedURI}`));
+    });
+  }
   await page.goto(address);
   await page.waitForFunction(() => document.documentElement.dataset.kartini === 'ready');
   // The page gives the text box the focus (autofocus) when it renders.
@@ -149,11 +158,12 @@ async function runCase(testCase) {
 // What the window shows at the start, the keys in the group and the list, and the clicks on three
 // painters and three titles are the table's; here the page's title, the audit and every painter.
 async function check(address) {
-  const page = await openPage(address);
+  const page = await openPage(address, { listen: true });
   assert.equal(await page.title(), 'www.example.org Изобразително изкуство - картини');
 
   // The accessibility audit, as Gecko lays the page out and names its controls.
-  await page.addScriptTag({ content: readFileSync(axeScript, 'utf8') });
+  // Evaluated as the browser's own script: the page's policy would refuse it as an inline script.
+  await page.evaluate(readFileSync(axeScript, 'utf8'));
   const violations = await page.evaluate(async () => (await axe.run(document)).violations
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
   assert.deepEqual(violations, []);
@@ -165,6 +175,25 @@ async function check(address) {
     assert.equal(now.selected, lastTitle(painter), `painter ${painter}`);
     assert.equal(now.chosen, painter);
   }
+  // Everything above ran under the page's policy, which refused nothing; it refuses a script and
+  // a style attribute that anyone but the page's own script adds.
+  if (address.startsWith('http')) {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+  }
+  assert.deepEqual(await page.evaluate(() => kartiniViolations), []);
+  assert.deepEqual(await page.evaluate(() => {
+    const script = document.createElement('script');
+    script.textContent = 'window.kartiniInjected = true;';
+    document.body.append(script);
+    const element = document.createElement('div');
+    element.setAttribute('style', 'width: 77px');
+    document.body.append(element);
+    const applied = getComputedStyle(element).width === '77px';
+    element.remove();
+    return [window.kartiniInjected === true, applied];
+  }), [false, false]);
+  assert.deepEqual((await page.evaluate(() => kartiniViolations)).map((v) => v.split(' ')[0])
+    .sort(), ['script-src-elem', 'style-src-attr']);
   await page.close();
 }
 
@@ -260,12 +289,75 @@ async function textBoxEntered() {
   }
 }
 
+// What does not belong together in the page's state: nothing for the start state or for a
+// painter beside its own result and one of its own titles selected.
+function wholeStateProblems(state) {
+  const lines = linesOf(state.text);
+  if (state.chosen === null) {
+    return state.selected === null &&
+      JSON.stringify(lines) === JSON.stringify(ASSIGNMENT_STATEMENT_LINES)
+      ? [] : [`the start state, not ${JSON.stringify(state)}`];
+  }
+  const problems = [];
+  if (JSON.stringify(lines) !== JSON.stringify(resultLines(state.chosen))) {
+    problems.push(`painter ${state.chosen} beside the text ${lines[0]}`);
+  }
+  if (!PAINTINGS.some(([title, number]) => title === state.selected && number === state.chosen)) {
+    problems.push(`painter ${state.chosen} beside the title ${state.selected}`);
+  }
+  return problems;
+}
+
+// Back, Forward and reload after a choice: the choice with its own result, or the start state.
+async function history(base) {
+  const page = await browser.newPage();
+  // Puppeteer's own Back and reload wait for a load that, after a page from the back-forward
+  // cache, Firefox does not report to it.
+  const travel = async (steps, to) => {
+    await page.evaluate((by) => setTimeout(() => history.go(by)), steps);
+    await page.waitForFunction((name) => location.pathname.endsWith(name) &&
+      document.readyState === 'complete', {}, to);
+  };
+  const whole = async (what) => {
+    await page.waitForFunction(() => document.documentElement.dataset.kartini === 'ready');
+    assert.deepEqual(wholeStateProblems(await pageState(page)), [], what);
+  };
+  const choose = async (painter, title) => {
+    await clickAtMiddle(page, 'painter', painter);
+    if (title !== undefined) await clickAtMiddle(page, 'title', TITLES.indexOf(title));
+    assert.deepEqual(wholeStateProblems(await pageState(page)), []);
+  };
+  try {
+    await page.goto(`${base}icon.svg`);
+    await page.goto(`${base}index.html`);
+    await whole('the page opened');
+    await choose(9, PAINTINGS.find(([, number]) => number === 9)[0]);
+    await page.goto(`${base}icon-192.png`);
+    await travel(-1, 'index.html');
+    await whole('Back to the page');
+    await choose(2);
+    await travel(-1, 'icon.svg');
+    await travel(1, 'index.html');
+    await whole('Forward to the page');
+    await choose(12);
+    // Reloaded by the page itself, for the same reason: the document before is marked.
+    await page.evaluate(() => { window.kartiniOld = true; setTimeout(() => location.reload()); });
+    await page.waitForFunction(() => !window.kartiniOld && document.readyState === 'complete');
+    await whole('the page reloaded');
+  } finally {
+    await page.close();
+  }
+}
+
 const checks = [
   ...CASES.map((testCase) => [`case ${testCase.name}`, () => runCase(testCase)]),
   ['opened as a file', () => check(`file://${site}/index.html`)],
   ['from a web server', () => check(`http://127.0.0.1:${server.address().port}/index.html`)],
   ['a narrow screen', narrowScreen],
   ['the text box entered by the keyboard', textBoxEntered],
+  ['Back, Forward and reload, as a file', () => history(`file://${site}/`)],
+  ['Back, Forward and reload, from a web server',
+    () => history(`http://127.0.0.1:${server.address().port}/`)],
 ];
 let failed = 0;
 try {

@@ -413,12 +413,11 @@ class Layout(PageTest):
         hidden = {'all': '', 'alone': f'.kartini-option:not(:nth-of-type({painter + 1}))',
                   'empty': f'.kartini-option:not(:nth-of-type({painter + 1})),'
                            ' .kartini-option span'}
+        # A constructed style sheet: the page's policy refuses an added style element.
         self.js('''
-            document.getElementById('kartini-test-hidden')?.remove();
-            const style = document.createElement('style');
-            style.id = 'kartini-test-hidden';
-            style.textContent = arguments[0] && arguments[0] + ' { visibility: hidden }';
-            document.head.append(style);''', hidden[shown])
+            const sheet = new CSSStyleSheet();
+            sheet.replaceSync(arguments[0] && arguments[0] + ' { visibility: hidden }');
+            document.adoptedStyleSheets = [sheet];''', hidden[shown])
         self.driver.execute_async_script(browsers.AFTER_A_FRAME)
         caption = self.js('const r = document.querySelectorAll(".kartini-option span")'
                           '[arguments[0]].getBoundingClientRect();'
@@ -430,31 +429,15 @@ class Layout(PageTest):
         """How many pixels of a caption's letters (those in which the caption `alone` differs from
         its `empty` line) differ among the others, in three pictures of one size (PNGs in base64);
         a difference is a quarter of a colour's range or more."""
-        self.driver.set_script_timeout(browsers.PATIENCE)
-        return self.driver.execute_async_script('''
-            const done = arguments[arguments.length - 1];
-            const load = (data) => new Promise((resolve) => {
-              const image = new Image();
-              image.onload = () => resolve(image);
-              image.src = 'data:image/png;base64,' + data;
-            });
-            Promise.all([...arguments].slice(0, 3).map(load)).then((images) => {
-              const [among, alone, empty] = images.map((image) => {
-                const canvas = document.createElement('canvas');
-                canvas.width = image.width;
-                canvas.height = image.height;
-                const context = canvas.getContext('2d');
-                context.drawImage(image, 0, 0);
-                return context.getImageData(0, 0, image.width, image.height).data;
-              });
-              const apart = (one, other, at) =>
-                [0, 1, 2].some((c) => Math.abs(one[at + c] - other[at + c]) >= 64);
-              let lost = 0;
-              for (let at = 0; at < alone.length; at += 4) {
-                lost += apart(alone, empty, at) && apart(alone, among, at) ? 1 : 0;
-              }
-              done(lost);
-            });''', among_others, alone, empty)
+        among, alone, empty = (browsers.png_pixels(base64.b64decode(data))[2]
+                               for data in (among_others, alone, empty))
+
+        def apart(one, other):
+            return any(abs(a - b) >= 64 for a, b in zip(one, other))
+
+        return sum(1 for row_among, row_alone, row_empty in zip(among, alone, empty)
+                   for p_among, p_alone, p_empty in zip(row_among, row_alone, row_empty)
+                   if apart(p_alone, p_empty) and apart(p_alone, p_among))
 
     def test_no_button_covers_the_letters_of_another(self):
         # The buttons overlap as the table places them: every pixel of each caption's letters is
@@ -640,10 +623,15 @@ class Served(PageTest):
             browsers.open_page(self.driver, address + 'index.html')
             self.option_boxes()[3].click()
             self.assertEqual(self.shown_lines(), result_lines(3))
-            manifest = self.js('return fetch(document.querySelector("link[rel=manifest]").href)'
-                               '.then((r) => r.json())')
+            # As the browser fetches it for an install: the page's policy lets it fetch nothing.
+            loaded = self.cdp('Page.getAppManifest')
+            self.assertEqual(loaded['errors'], [])
+            manifest = json.loads(loaded['data'])
             self.assertEqual(manifest['short_name'], 'Картини')
             self.assertTrue(any(icon['src'] == 'icon-192.png' for icon in manifest['icons']))
+            self.assertEqual(manifest['id'], './index.html')
+            self.assertIn({'src': 'icon-maskable-512.png', 'sizes': '512x512',
+                           'type': 'image/png', 'purpose': 'maskable'}, manifest['icons'])
             self.driver.set_script_timeout(browsers.PATIENCE)
             self.assertTrue(self.driver.execute_async_script(
                 'const done = arguments[arguments.length - 1];'
@@ -811,6 +799,179 @@ class Privacy(unittest.TestCase):
         # A lookup for the site's sake of a host that the browser asked for itself is the
         # browser's: its form filling asks its server about the page's form.
         return asked, looked_up - browsers_own
+
+
+# The message where the result would be when the program cannot start.
+NO_WEBASSEMBLY = ('Браузърът не може да стартира програмата: WebAssembly е изключен или не се '
+                  'поддържа.')
+
+
+class Policy(PageTest):
+    """The page's Content-Security-Policy, with a listener for its reports installed before the
+    page's first script, from a file and from a web server."""
+
+    def setUp(self):
+        super().setUp()
+        self.listener = self.cdp('Page.addScriptToEvaluateOnNewDocument',
+                                 source=browsers.VIOLATION_LISTENER)['identifier']
+
+    def tearDown(self):
+        self.cdp('Page.removeScriptToEvaluateOnNewDocument', identifier=self.listener)
+
+    def violations(self):
+        return self.js('return window.kartiniViolations')
+
+    def test_the_page_works_under_its_policy_and_breaks_none_of_it(self):
+        with browsers.web_server(SITE) as server:
+            for address in (f'file://{SITE}/index.html', server + 'index.html'):
+                with self.subTest(address=address):
+                    browsers.open_page(self.driver, address)
+                    self.assertEqual(self.violations(), [])
+                    style_attributes = self.js('return document.querySelectorAll("[style]")'
+                                               '.length')
+                    self.assertEqual(browsers.content_policy_problems(
+                        browsers.content_policy(self.driver), style_attributes), [])
+                    self.option_boxes()[7].click()
+                    self.assertEqual(self.shown_lines(), result_lines(7))
+                    if address.startswith('http'):
+                        # The service worker and the manifest, as an install loads them.
+                        self.driver.set_script_timeout(browsers.PATIENCE)
+                        self.assertTrue(self.driver.execute_async_script(
+                            'const done = arguments[arguments.length - 1];'
+                            'navigator.serviceWorker.ready.then((r) => done(!!r.active))'))
+                        self.assertEqual(self.cdp('Page.getAppManifest')['errors'], [])
+                    self.assertEqual(self.violations(), [])
+                    # The listener hears what the policy refuses: a script and a style attribute
+                    # added by anyone but the page's own script.
+                    self.assertEqual(self.js(browsers.REFUSED), [False, False])
+                    self.assertEqual(sorted(v.split()[0] for v in self.violations()),
+                                     ['script-src-elem', 'style-src-attr'])
+
+    def test_without_webassembly_the_text_box_says_so_and_the_controls_still_work(self):
+        # V8 without its compilers has no WebAssembly: this Chromium (156) takes --noexpose_wasm
+        # for a flag it does not know, and keeps WebAssembly.
+        with browsers.chromium(arguments=['--js-flags=--jitless']) as driver:
+            driver.get(f'file://{SITE}/index.html')
+            browsers.wait_until(lambda: driver.execute_script(
+                'return document.readyState === "complete"'), 'the page loaded')
+            self.assertFalse(driver.execute_script('return typeof WebAssembly === "object"'))
+            self.assertEqual(browsers.page_state(driver)['text'], NO_WEBASSEMBLY)
+            browsers.click_at_middle(driver, browsers.PAINTER_BUTTON, 4)
+            browsers.click_at_middle(driver, browsers.TITLE_IN_LIST, 2)
+            state = browsers.page_state(driver)
+            self.assertEqual((state['chosen'], state['selected'], state['text']),
+                             (4, TITLES[2], NO_WEBASSEMBLY))
+
+
+class History(PageTest):
+    """Back, Forward and reload after a choice: the page shows the choice with its own result, or
+    the start state, from the browser's back-forward cache or loaded anew."""
+
+    def assertWhole(self, what):
+        browsers.wait_until(lambda: self.js(
+            'return document.documentElement.dataset.kartini === "ready"'), 'the page ready')
+        state = self.state()
+        self.assertEqual(browsers.whole_state_problems(state), [], what)
+        return state
+
+    def choose(self, painter, title=None):
+        self.option_boxes()[painter].click()
+        if title is not None:
+            self.click_title(TITLES.index(title))
+            browsers.wait_until(lambda: self.selected() == title, 'the title selected')
+        self.assertEqual(browsers.whole_state_problems(self.state()), [])
+
+    def test_back_forward_and_reload_after_a_choice(self):
+        with browsers.web_server(SITE) as server:
+            for base in (f'file://{SITE}/', server):
+                with self.subTest(base=base):
+                    self.driver.get(base + 'icon.svg')
+                    browsers.open_page(self.driver, base + 'index.html')
+                    self.choose(5)
+                    self.choose(9, [t for t, p in window_cases.PAINTINGS if p == 9][0])
+                    self.driver.get(base + 'icon-192.png')
+                    self.driver.back()
+                    self.assertWhole('Back to the page')
+                    self.choose(2)
+                    self.driver.back()  # to the picture before the page
+                    self.driver.forward()
+                    self.assertWhole('Forward to the page')
+                    self.choose(12)
+                    self.driver.refresh()
+                    self.assertWhole('the page reloaded')
+
+    def test_back_to_a_page_loaded_anew(self):
+        # Without the back-forward cache the browser loads the page anew, and would give back the
+        # controls' state on its own.
+        with browsers.chromium(arguments=['--disable-features=BackForwardCache']) as driver, \
+                browsers.web_server(SITE) as server:
+            for base in (f'file://{SITE}/', server):
+                with self.subTest(base=base):
+                    browsers.open_page(driver, base + 'index.html')
+                    browsers.click_at_middle(driver, browsers.PAINTER_BUTTON, 6)
+                    browsers.click_at_middle(driver, browsers.TITLE_IN_LIST, TITLES.index(
+                        [t for t, p in window_cases.PAINTINGS if p == 6][0]))
+                    driver.get(base + 'icon-192.png')
+                    driver.back()
+                    browsers.wait_until(lambda: driver.execute_script(
+                        'return document.documentElement.dataset.kartini === "ready"'),
+                        'the page ready')
+                    state = browsers.page_state(driver)
+                    self.assertEqual(browsers.whole_state_problems(state), [])
+
+
+class QuietSelection(PageTest):
+    """The selected title while the list has not the focus, on the screen's own pixels: apart from
+    the list at 3:1 or more, its text at 4.5:1 on it; and with the focus a fill at 3:1 from that
+    one."""
+
+    def shot(self, element):
+        rect = self.js('const r = arguments[0].getBoundingClientRect();'
+                       'return {x: r.left + 1, y: r.top + 1, width: r.width - 2,'
+                       '        height: r.height - 2, scale: 1}', element)
+        data = self.cdp('Page.captureScreenshot', format='png', clip=rect)['data']
+        return browsers.png_pixels(base64.b64decode(data))[2]
+
+    def test_the_quiet_selection_stands_out_light_and_dark(self):
+        painter = PAINTERS.index('Леонардо да Винчи')
+        position = TITLES.index(last_title(painter))
+        for scheme in ('light', 'dark'):
+            with self.subTest(scheme=scheme):
+                self.cdp('Emulation.setEmulatedMedia',
+                         features=[{'name': 'prefers-color-scheme', 'value': scheme}])
+                browsers.open_page(self.driver, f'file://{SITE}/index.html')
+                browsers.click_at_middle(self.driver, browsers.PAINTER_BUTTON, painter)
+                self.assertEqual((self.focused(), self.selected()),
+                                 (f'Option1({painter})', TITLES[position]))
+                options = self.js('return document.querySelector("select:not([hidden])")'
+                                  '.options')
+                quiet, beside = self.shot(options[position]), self.shot(options[position - 1])
+                self.press(Keys.TAB)
+                self.assertEqual(self.focused(), 'List1(0)')
+                focused = self.shot(options[position])
+                self.assertContrasts(quiet, beside, focused, scheme)
+
+    def assertContrasts(self, quiet, beside, focused, what):
+        ratios, colours = browsers.selection_contrasts(quiet, beside, focused)
+        for name, least in browsers.SELECTION_CONTRASTS:
+            self.assertGreaterEqual(ratios[name], least, f'{what}, {name}: {colours}')
+
+    def test_the_quiet_selection_stands_out_in_firefox_light_and_dark(self):
+        # The pictures from Firefox, taken by firefox_selection.mjs beside the npm packages.
+        helper = os.path.join(os.path.dirname(AXE_SCRIPT), '..', '..', 'firefox_selection.mjs')
+        painter = PAINTERS.index('Леонардо да Винчи')
+        position = TITLES.index(last_title(painter))
+        for scheme in ('light', 'dark'):
+            with self.subTest(scheme=scheme):
+                taken = json.loads(subprocess.run(
+                    ['node', helper, SITE, str(painter), str(position), scheme], check=True,
+                    capture_output=True, text=True, timeout=browsers.PATIENCE * 4).stdout)
+                self.assertEqual((taken['quietState'], taken['focusedState']),
+                                 (['INPUT', position], ['SELECT', position]))
+                pixels = [browsers.png_pixels(base64.b64decode(taken[shot]))[2]
+                          for shot in ('quiet', 'beside', 'focused')]
+                self.assertContrasts(*pixels, f'Firefox, {scheme}')
+
 
 if __name__ == '__main__':
     SITE, AXE_SCRIPT = sys.argv[1], sys.argv[2]

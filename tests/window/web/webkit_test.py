@@ -2,7 +2,7 @@
 """The page in WebKit (WebKitGTK's MiniBrowser, Safari's engine) on a private X server, driven
 through WebKitWebDriver with real clicks and keys: every case of the table every window runs
 (tests/support/window_cases.json), each on a newly loaded page, and the page opened as a file and
-from a local web server.
+from a local web server, under its Content-Security-Policy and after Back and Forward.
     webkit_test.py SITE_FOLDER AXE_SCRIPT [unittest arguments, e.g. a class name]"""
 
 import sys
@@ -79,6 +79,18 @@ class Site(unittest.TestCase):
                 self.assertEqual(lines_of(state['text']), result_lines(painter))
                 self.assertEqual((state['selected'], state['chosen']),
                                  (last_title(painter), painter))
+        # All of it under the page's Content-Security-Policy, which WebKit keeps: it refuses a
+        # script and a style attribute that anyone but the page's own script adds.
+        style_attributes = DRIVER.execute_script('return document.querySelectorAll("[style]")'
+                                                 '.length')
+        self.assertEqual(browsers.content_policy_problems(browsers.content_policy(DRIVER),
+                                                          style_attributes), [])
+        self.assertEqual(DRIVER.execute_script(browsers.REFUSED), [False, False])
+        # and every style attribute the page comes with applied (the policy allows each by its
+        # hash): a refused one leaves its element no style of its own.
+        self.assertEqual(DRIVER.execute_script(
+            'return [...document.querySelectorAll("[style]")].filter((e) => e.style.length === 0)'
+            '.map((e) => e.outerHTML.slice(0, 80))'), [])
 
     def test_opened_as_a_file(self):
         self.check(f'file://{SITE}/index.html')
@@ -86,6 +98,45 @@ class Site(unittest.TestCase):
     def test_from_a_web_server(self):
         with browsers.web_server(SITE) as address:
             self.check(address + 'index.html')
+
+
+class History(unittest.TestCase):
+    """Back, Forward and reload after a choice: the choice with its own result, or the start
+    state."""
+
+    def assertWhole(self, what):
+        browsers.wait_until(lambda: DRIVER.execute_script(
+            'return document.documentElement.dataset.kartini === "ready"'), 'the page ready')
+        self.assertEqual(browsers.whole_state_problems(browsers.page_state(DRIVER)), [], what)
+
+    def choose(self, painter, title=None):
+        browsers.click_at_middle(DRIVER, browsers.PAINTER_BUTTON, painter)
+        if title is not None:
+            browsers.click_at_middle(DRIVER, browsers.TITLE_IN_LIST,
+                                     window_cases.TITLES.index(title))
+        self.assertWhole(f'painter {painter} chosen')
+
+    def check(self, base):
+        DRIVER.get(base + 'icon.svg')
+        browsers.open_page(DRIVER, base + 'index.html')
+        self.choose(9, [title for title, painter in window_cases.PAINTINGS if painter == 9][0])
+        DRIVER.get(base + 'icon-192.png')
+        DRIVER.back()
+        self.assertWhole('Back to the page')
+        self.choose(2)
+        DRIVER.back()
+        DRIVER.forward()
+        self.assertWhole('Forward to the page')
+        self.choose(12)
+        DRIVER.refresh()
+        self.assertWhole('the page reloaded')
+
+    def test_opened_as_a_file(self):
+        self.check(f'file://{SITE}/')
+
+    def test_from_a_web_server(self):
+        with browsers.web_server(SITE) as address:
+            self.check(address)
 
 
 if __name__ == '__main__':
