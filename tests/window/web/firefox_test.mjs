@@ -5,11 +5,11 @@
 //   node firefox_test.mjs SITE_FOLDER WINDOW_CASES_MODULE PAGE_DIFFERENCES AXE_SCRIPT
 import assert from 'node:assert/strict';
 import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join } from 'node:path';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { serveSite } from './site_server.mjs';
 
 const [site, windowCasesModule, differencesFile, axeScript] = process.argv.slice(2);
 
@@ -32,20 +32,7 @@ function asThePageRunsIt(testCase) {
       .filter(([field]) => !unchecked.has(`${at + 1} ${field}`))) })) };
 }
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-const server = createServer((request, response) => {
-  const path = new URL(request.url, 'http://localhost').pathname;
-  try {
-    const body = readFileSync(join(site, path === '/' ? 'index.html' : path));
-    response.writeHead(200, { 'content-type': types[extname(path)] ?? 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const server = await serveSite(site);
 
 const profile = mkdtempSync(join(tmpdir(), 'kartini-firefox-'));
 const browser = await puppeteer.launch({

@@ -3,31 +3,16 @@
 // (on the desktop, where the window keeps the table's 16 px rows, the target-size audit alone may
 // fail), and performance at 95 or more, the median of the three. Prints every score.
 //   node lighthouse_test.mjs SITE_FOLDER
-import { readFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { extname, join } from 'node:path';
 import lighthouse from 'lighthouse';
 import desktopConfig from 'lighthouse/core/config/desktop-config.js';
 import puppeteer from 'puppeteer-core';
+import { serveSite } from './site_server.mjs';
 
 const [site] = process.argv.slice(2);
 const RUNS = 3;
 const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.svg': 'image/svg+xml',
-  '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-const server = createServer((request, response) => {
-  const path = new URL(request.url, 'http://localhost').pathname;
-  try {
-    const body = readFileSync(join(site, path === '/' ? 'index.html' : path));
-    response.writeHead(200, { 'content-type': types[extname(path)] ?? 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const server = await serveSite(site);
 const address = `http://127.0.0.1:${server.address().port}/index.html`;
 
 const browser = await puppeteer.launch({
